@@ -1,0 +1,26 @@
+# `portable_libraries` stands for fmt, nlohmann-json and utfcpp, which every floor may use.
+add_library(portable_libraries INTERFACE)
+
+if(EMSCRIPTEN)
+    # Emscripten must not see the rest of /usr/include, so the three get a folder of their own.
+    set(headers ${CMAKE_BINARY_DIR}/include)
+    file(MAKE_DIRECTORY ${headers})
+    foreach(name nlohmann fmt utf8 utf8.h)
+        find_file(${name}_path ${name} PATHS /usr/include REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+        file(CREATE_LINK ${${name}_path} ${headers}/${name} SYMBOLIC)
+    endforeach()
+    target_include_directories(portable_libraries SYSTEM INTERFACE ${headers})
+    target_compile_definitions(portable_libraries INTERFACE FMT_HEADER_ONLY)
+    return()
+endif()
+
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+target_link_libraries(portable_libraries INTERFACE fmt::fmt nlohmann_json::nlohmann_json)
+
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace boots {
+
+/// The device's local storage: named records of text.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    /// Nothing when there is no such record. One that is there but cannot be read gives empty text.
+    virtual std::optional<std::string> read(const std::string& record) = 0;
+
+    /// All or nothing: after a failure or a crash the record holds its old text or the new.
+    [[nodiscard]] virtual bool write(const std::string& record, const std::string& text) = 0;
+
+    /// Moves a damaged record to a name of its own, where nothing overwrites it.
+    virtual bool setAside(const std::string& record) = 0;
+};
+
+}  // namespace boots

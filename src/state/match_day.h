@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "data/side.h"
+#include "data/team.h"
+
+namespace boots {
+
+/// The pictures that make up the scene of a match, each counted from 1.
+struct PitchLook {
+    int fieldShadow = 1;   ///< the stadium, 1 .. 24
+    int fieldgrass = 1;    ///< the ground, 1 .. 6
+    int fieldpattern = 8;  ///< the mowing pattern, 1 .. 8
+    int fieldadboard = 1;  ///< the boards, 1 .. 3
+};
+
+/// What outlives the engine. The statistics pages and the shoot-out fill it in for the result to read.
+struct MatchOutcome {
+    PerSide<int> score;
+    PerSide<int> penScore;                ///< 0:0 unless there was a shoot-out
+    PerSide<std::string> textScoreboard;  ///< the scorers: "J.Marlow(64'), " for each goal
+    int managerPoint = 0;
+    std::string textMOTM;  ///< the man of the match
+};
+
+/// The coming, current or last match.
+struct MatchDay {
+    ClubNumber opponent = 1;
+    PerSide<int> jersey;   ///< the kits worn, once a clash has been settled
+    bool homeaway = true;  ///< the user's club is at home
+    PitchLook pitchLook;
+    std::string textStadium;                             ///< "Home: Carpark"
+    std::array<PlayerCode, kStarters> tmpOppositSave{};  ///< the opponent's eleven, to be put back afterwards
+    MatchOutcome outcome;
+};
+
+}  // namespace boots

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "state/game.h"
+
+namespace boots {
+
+/// The assets in the source tree.
+const Assets& testAssets();
+
+/// The built-in rows, read once for all tests.
+const Database& testDatabase();
+
+/// The game as it is at launch, at the very start of 1970.
+Game launchedGame(std::uint64_t seed = 1);
+
+}  // namespace boots
