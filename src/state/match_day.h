@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/side.h"
 #include "data/team.h"
@@ -14,6 +15,19 @@ struct PitchLook {
     int fieldgrass = 1;    ///< the ground, 1 .. 6
     int fieldpattern = 8;  ///< the mowing pattern, 1 .. 8
     int fieldadboard = 1;  ///< the boards, 1 .. 3
+};
+
+inline constexpr int kMatchSubstitutions = 3;
+inline constexpr int kLineUpCredit = 99;                      ///< `canSub` before a match
+inline constexpr int kMatchCredit = kMatchSubstitutions + 1;  ///< `canSub` at kick-off
+
+struct Substitutions {
+    int canSub = kMatchCredit;  ///< the credit: a substitution costs 1, and the last 1 cannot be spent
+    std::vector<int> subList;   ///< the bench slots of the players taken off, in order
+
+    int left() const { return canSub - 1; }
+
+    bool operator==(const Substitutions&) const = default;
 };
 
 /// What outlives the engine. The statistics pages and the shoot-out fill it in for the result to read.
@@ -33,6 +47,8 @@ struct MatchDay {
     PitchLook pitchLook;
     std::string textStadium;                             ///< "Home: Carpark"
     std::array<PlayerCode, kStarters> tmpOppositSave{};  ///< the opponent's eleven, to be put back afterwards
+    Substitutions substitutions;
+    bool isBtmFomationToggle = false;  ///< the opponent board's toggle will show the ratings next
     MatchOutcome outcome;
 };
 
