@@ -30,6 +30,14 @@ struct Substitutions {
     bool operator==(const Substitutions&) const = default;
 };
 
+/// How a match ended for the user's club.
+enum class Verdict { Win, Draw, Defeat };
+
+constexpr Verdict verdictOf(const PerSide<int>& goals) {
+    if (goals[Side::A] == goals[Side::B]) return Verdict::Draw;
+    return goals[Side::A] > goals[Side::B] ? Verdict::Win : Verdict::Defeat;
+}
+
 /// What outlives the engine. The statistics pages and the shoot-out fill it in for the result to read.
 struct MatchOutcome {
     PerSide<int> score;
@@ -37,6 +45,11 @@ struct MatchOutcome {
     PerSide<std::string> textScoreboard;  ///< the scorers: "J.Marlow(64'), " for each goal
     int managerPoint = 0;
     std::string textMOTM;  ///< the man of the match
+
+    Verdict byScore() const { return verdictOf(score); }
+
+    /// The same, but a shoot-out settles a level score.
+    Verdict verdict() const { return byScore() == Verdict::Draw ? verdictOf(penScore) : byScore(); }
 };
 
 /// The coming, current or last match.
