@@ -11,6 +11,7 @@ void initGameData(Game& game, DateTime now) {
     game.tactics = {};
     game.bestEleven = {};
     game.matchDay = {};
+    game.creation = {};
 }
 
 void saveBest11(Game& game) {

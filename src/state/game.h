@@ -27,6 +27,12 @@ struct BestEleven {
     RunArrows atactArowSave3{};                                      ///< the arrows set by hand
 };
 
+/// What one step of career creation leaves for the next.
+struct Creation {
+    int FavTmNum = 0;                  ///< the favourite's place in `arrayFavTm`
+    ClubNumber spareClub = spareTeam;  ///< where the spare "New Team" stands; a takeover moves it
+};
+
 /// Everything that the screens share. Rules change it; screens show it.
 struct Game {
     Game(const Database& database, std::uint64_t seed) : database(database), random(seed) {}
@@ -41,6 +47,7 @@ struct Game {
     Tactics tactics;
     BestEleven bestEleven;
     MatchDay matchDay;
+    Creation creation;
     bool isQuitting = false;  ///< the start page is wanted, not the saved career
 
     /// The user's club.

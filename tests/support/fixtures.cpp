@@ -1,5 +1,8 @@
 #include "support/fixtures.h"
 
+#include "state/creation.h"
+#include "state/season_setup.h"
+
 namespace boots {
 
 const Assets& testAssets() {
@@ -15,6 +18,18 @@ const Database& testDatabase() {
 Game launchedGame(std::uint64_t seed) {
     Game game(testDatabase(), seed);
     initGameData(game, 0);
+    return game;
+}
+
+Game newCareer(bool challengeMode, std::uint64_t seed) {
+    Game game = launchedGame(seed);
+    game.career.challengeMode = challengeMode;
+    applyHeightRule(game.user());
+    startBrowsingClubs(game);
+    confirmFavourite(game);
+    createClub(game, proposedTeamName(game));
+    setUpSquad(game);
+    setUpSeason(game);
     return game;
 }
 

@@ -13,4 +13,7 @@ const Database& testDatabase();
 /// The game as it is at launch, at the very start of 1970.
 Game launchedGame(std::uint64_t seed = 1);
 
+/// A new club made with every proposal accepted, its season set up, before its first loading pass.
+Game newCareer(bool challengeMode, std::uint64_t seed = 1);
+
 }  // namespace boots
