@@ -1,5 +1,6 @@
 #include "support/fixtures.h"
 
+#include "season/loading_pass.h"
 #include "state/creation.h"
 #include "state/season_setup.h"
 
@@ -30,6 +31,14 @@ Game newCareer(bool challengeMode, std::uint64_t seed) {
     createClub(game, proposedTeamName(game));
     setUpSquad(game);
     setUpSeason(game);
+    return game;
+}
+
+Game careerAtHub(bool challengeMode, std::uint64_t seed) {
+    Game game = newCareer(challengeMode, seed);
+    runLoadingPass(game);
+    game.career.joinPly = {};
+    game.career.temp0 = true;
     return game;
 }
 
