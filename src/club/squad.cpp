@@ -74,6 +74,16 @@ bool formDrawsOffer(const CareerState& career, const PlayerRecord& player) {
     return meanRating(player) > career.canSell;
 }
 
+std::vector<PlayerCode> unlistedOffers(const Game& game) {
+    std::vector<PlayerCode> wanted;
+    for (const SquadRow& row : squadRows(game)) {
+        if (!isListed(*row.player) && formDrawsOffer(game.career, *row.player)) {
+            wanted.push_back(game.atm().squad[row.slot]);
+        }
+    }
+    return wanted;
+}
+
 int askingPrice(const PlayerProfile& profile) {
     return downToTens(profile.marketValue * 0.6);
 }

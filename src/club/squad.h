@@ -16,6 +16,9 @@ inline bool isListed(const PlayerRecord& player) {
 /// Whether he has played well enough for a club to ask for him, listed or not.
 bool formDrawsOffer(const CareerState& career, const PlayerRecord& player);
 
+/// The players, in slot order, for whom a club has asked although they are not listed.
+std::vector<PlayerCode> unlistedOffers(const Game& game);
+
 /// The price that the squad list shows. A sale pays `offerAmount` instead.
 int askingPrice(const PlayerProfile& profile);
 
