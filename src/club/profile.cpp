@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/leagues.h"
+#include "state/creation.h"
 
 namespace boots {
 namespace {
@@ -38,7 +39,7 @@ void snapBuild(Game& game) {
 
 void switchFoot(Game& game) {
     Foot& foot = game.user().profile.foot;
-    foot = foot == Foot::Left ? Foot::Right : Foot::Left;
+    foot = otherFoot(foot);
 }
 
 void stepHeight(Game& game) {
