@@ -39,7 +39,8 @@ constexpr int kLowestRating = 35;
 constexpr int kHighestRating = 99;
 constexpr int kFreshTries = 100;
 constexpr int kMendingTries = 2000;
-constexpr int kFittingRounds = 12;
+constexpr int kFittingRounds = 200;
+constexpr double kTolerance = 0.035;
 
 /// How a position differs from the rest of its line.
 struct Lean {
@@ -120,20 +121,29 @@ void fitAbilities(Recruit& recruit, const Shape& shape, Random& random) {
     recruit.row.abilities = best;
 }
 
-/// Fitting players to their positions bends a line's means, so the shape is bent back, round by round.
+double meanOf(const Seats& seats, Ability ability) {
+    double sum = 0;
+    for (const Recruit* recruit : seats) sum += recruit->row.abilities[ability];
+    return sum / static_cast<double>(seats.size());
+}
+
+/// Fitting players to their positions bends a line's means, so the shape is bent back until they hold.
 void fitLine(const Seats& seats, const Shape& means, Random& random) {
     Shape shape = means;
     for (int round = 0; round < kFittingRounds; ++round) {
         for (Recruit* recruit : seats) {
             fitAbilities(*recruit, leaning(shape, leanOf(recruit->row.profile.position)), random);
         }
+        bool holds = true;
         for (const Ability ability : kAbilities) {
-            double sum = 0;
-            for (const Recruit* recruit : seats) sum += recruit->row.abilities[ability];
-            if (ability != GKKeeping)
-                shape[ability] += (means[ability] - sum / static_cast<double>(seats.size())) / 2;
+            if (ability == GKKeeping) continue;
+            const double shortfall = means[ability] - meanOf(seats, ability);
+            holds = holds && std::abs(shortfall) < means[ability] * kTolerance;
+            shape[ability] += shortfall / 3;
         }
+        if (holds) return;
     }
+    throw std::runtime_error("with this seed a line misses its mean abilities; try another");
 }
 
 /// The better a goalkeeper, the better he keeps goal. The few who cannot at all are reserves of small clubs.

@@ -64,7 +64,7 @@ std::vector<int> deckAcross(Spread spread, std::size_t count) {
 double talent(const Recruit& recruit, const Group& group, Random& random) {
     const double standing = (recruit.club - group.firstClub) / (group.lastClub - group.firstClub + 1.0);
     const double starter = recruit.slot < kStarters ? 0.2 : 0;
-    const double keeper = recruit.row.profile.position == Position::GK ? -0.6 : 0;
+    const double keeper = recruit.row.profile.position == Position::GK ? -0.4 : 0;
     return standing * 0.8 + starter + keeper + wobble(random);
 }
 

@@ -21,8 +21,8 @@ constexpr EnumArray<Homeland, Tongue, kHomelandCount> kTongues{{{
      "Laurie Lenny Mack Monty Ned Noel Ollie Otis Percy Quinn Reggie Rory Rufus Seth Sid Toby Vince Wilf "
      "Zack",
      "Alder Amber Bram Brindle Cald Cobble Cress Dimble Dun Elm Fallow Fenn Garr Gorse Hask Hazel Ink Jess "
-     "Kettle Lark Mell Nettle Orr Penn Quill Rush Sedge Tad Thistle Umber Vell Wren Yarr Pick Tansy Holl",
-     "wick by combe ford ham more ridge shaw stow thorpe ton well worth croft den gate hurst low mere"},
+     "Kettle Lark Mell Nettle Osier Penn Quill Rush Sedge Tad Thistle Umber Vell Wren Yarr Pick Tansy Holly",
+     "wick by combe ford holme more ridge shaw stow thorpe ton well worth croft den gate hurst lake mere"},
     {"Aksel Bjarne Eskil Espen Frode Halvar Ivar Jesper Kasper Leif Mikkel Nils Rasmus Sindre Torben Vidar",
      "Alm Bjerk Brann Eld Fjell Gran Hav Isk Kvist Lyng Myr Rav Skar Snor Tind Ulv Varg",
      "dal gaard holt mark nes rud stad vik heim tun"},
@@ -40,7 +40,7 @@ constexpr EnumArray<Homeland, Tongue, kHomelandCount> kTongues{{{
      "Brez Cherv Dobr Grom Hlad Jast Kremen Lisk Morv Oresh Plav Strel Tesh Vran Zelm",
      "anek enko ovic insky ulin arov acek ishin osz ota"},
     {"Armand Bastien Corentin Etienne Fabrice Gaspard Honore Jules Loic Mathis Noe Pascal Remy Thibault Yann",
-     "Aub Bell Chant Dorv Esp Font Grev Jonq Lamb Merl Noir Perv Roch Sabl Vern",
+     "Aub Brul Chant Dorv Esp Font Grev Jonq Lamb Merl Noir Perv Roch Sabl Vern",
      "ac aire anne eron ignac iot ouet euil elot ency"},
     {"Abeo Bakari Chidi Dayo Ekow Femi Issa Jabari Kojo Lamine Moussa Nnamdi Obi Sekou Tunde Yaw Zuberi",
      "Aba Dumi Eke Fola Gwa Kele Lumo Mba Nde Oko Sefu Tamba Uzo Wala",
@@ -60,19 +60,24 @@ std::string anyOf(std::string_view list, Random& random) {
     return words[random.below(static_cast<double>(words.size()))];
 }
 
-/// No surname twice in the world, no doubled letter at the join, and seldom a stem twice in one club.
-class SurnameRegister {
+class NameRegister {
 public:
-    std::string fresh(const Tongue& tongue, ClubNumber club, Random& random) {
-        for (int tries = 0;; ++tries) {
-            const std::string stem = anyOf(tongue.stems, random);
+    /// No surname twice in the world, and no doubled letter at the join.
+    std::string surname(const Tongue& tongue, ClubNumber club, Random& random) {
+        for (;;) {
+            const std::string stem = newTo(club, tongue.stems, random);
             const std::string ending = anyOf(tongue.endings, random);
-            std::string surname = stem + ending;
-            if (stem.back() == ending.front() || characterCount(surname) > kLongestSurname) continue;
-            if (surnames.contains(surname) || (tries < kPatience && stems.contains({club, stem}))) continue;
-            stems.emplace(club, stem);
-            surnames.insert(surname);
-            return surname;
+            std::string name = stem + ending;
+            if (stem.back() == ending.front() || characterCount(name) > kLongestSurname) continue;
+            if (surnames.insert(name).second) return name;
+        }
+    }
+
+    /// A word that the club has not had yet, unless it has had nearly all.
+    std::string newTo(ClubNumber club, std::string_view list, Random& random) {
+        for (int tries = 0;; ++tries) {
+            std::string word = anyOf(list, random);
+            if (clubWords.emplace(club, word).second || tries == kPatience) return word;
         }
     }
 
@@ -80,7 +85,7 @@ private:
     static constexpr int kPatience = 50;
 
     std::set<std::string> surnames;
-    std::set<std::pair<ClubNumber, std::string>> stems;
+    std::set<std::pair<ClubNumber, std::string>> clubWords;
 };
 
 Homeland homelandOf(const Recruit& recruit, Random& random) {
@@ -101,11 +106,11 @@ void dropGivenNames(Recruits& recruits, Random& random) {
 }  // namespace
 
 void dealNames(Recruits& recruits, Random& random) {
-    SurnameRegister surnames;
+    NameRegister names;
     for (Recruit& recruit : recruits) {
         const Tongue& tongue = kTongues[homelandOf(recruit, random)];
-        recruit.row.profile.surname = framed(surnames.fresh(tongue, recruit.club, random));
-        recruit.row.profile.givenName = framed(anyOf(tongue.givenNames, random));
+        recruit.row.profile.surname = framed(names.surname(tongue, recruit.club, random));
+        recruit.row.profile.givenName = framed(names.newTo(recruit.club, tongue.givenNames, random));
     }
     dropGivenNames(recruits, random);
 }
