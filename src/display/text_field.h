@@ -1,0 +1,28 @@
+#pragma once
+
+#include "display/controls.h"
+
+namespace boots {
+
+/// One line of text that the user can edit. A press gives it the keyboard.
+class TextField : public Label {
+public:
+    TextField(std::string name, const Rect& box, const TextStyle& style, std::string text, int maxCharacters);
+
+    /// As typed: what cannot stand on one line is dropped, and what is too long is cut.
+    void replaceText(std::string_view typed);
+    void append(std::string_view typed) { replaceText(text + std::string(typed)); }
+    void eraseLast();
+
+    const int maxCharacters;
+    bool focused = false;
+    Handler onChange;
+
+protected:
+    /// The text and the caret, within `place`.
+    void paintText(const Painter& painter, const Rect& place, Color caret) const;
+
+    void paint(const Painter& painter) const override { paintText(painter, area(), style.color); }
+};
+
+}  // namespace boots

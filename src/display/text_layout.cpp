@@ -1,0 +1,133 @@
+#include "display/text_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/text.h"
+
+namespace boots {
+namespace {
+
+constexpr double kSmallestSize = 16;
+constexpr double kComfortableSqueeze = 0.8;
+constexpr double kTightestSqueeze = 0.5;
+
+/// In ems.
+constexpr EnumArray<Font, double, kFontCount> kCapitalHeight{{0.70, 0.68, 0.68, 1.0}};
+constexpr EnumArray<Font, double, kFontCount> kLineHeight{{0.98, 1.2, 1.2, 1.3}};
+
+std::string_view withoutOuterBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+/// Takes the text up to the next separator off the front.
+std::string_view takeUpTo(char separator, std::string_view& text) {
+    const std::string_view taken = text.substr(0, text.find(separator));
+    text.remove_prefix(std::min(text.size(), taken.size() + 1));
+    return taken;
+}
+
+class Fitter {
+public:
+    Fitter(ImageCache& metrics, const Rect& box, const TextStyle& style)
+        : metrics(metrics), box(box), style(style), layout{{}, style.size, style.squeeze} {}
+
+    TextLayout fit(std::string_view text) {
+        breakIntoLines(text);
+        while (layout.lines.size() > 1 && blockHeight() > box.h && layout.size > kSmallestSize) {
+            layout.size -= 1;
+            breakIntoLines(text);
+        }
+        fitWidth();
+        place();
+        return std::move(layout);
+    }
+
+private:
+    double widthOf(const std::string& text) const {
+        return text.empty() ? 0 : metrics.textWidth(text, style.font) * layout.size * layout.squeeze;
+    }
+
+    double lineHeight() const { return layout.size * kLineHeight[style.font]; }
+
+    double blockHeight() const {
+        return static_cast<double>(layout.lines.size() - 1) * lineHeight() +
+               layout.size * kCapitalHeight[style.font];
+    }
+
+    double widest() const {
+        double width = 0;
+        for (const TextLine& line : layout.lines) width = std::max(width, widthOf(line.text));
+        return width;
+    }
+
+    void breakIntoLines(std::string_view text) {
+        layout.lines.clear();
+        do {
+            const std::string_view paragraph = withoutOuterBlanks(takeUpTo('\n', text));
+            if (style.wraps) {
+                wrap(paragraph);
+            } else {
+                layout.lines.push_back({std::string(paragraph)});
+            }
+        } while (!text.empty());
+    }
+
+    void wrap(std::string_view paragraph) {
+        layout.lines.push_back({std::string(takeUpTo(' ', paragraph))});
+        while (!paragraph.empty()) {
+            const std::string word(takeUpTo(' ', paragraph));
+            std::string longer = layout.lines.back().text + ' ' + word;
+            if (widthOf(longer) <= box.w) {
+                layout.lines.back().text = std::move(longer);
+            } else {
+                layout.lines.push_back({word});
+            }
+        }
+    }
+
+    void fitWidth() {
+        if (widest() <= box.w) return;
+        squeezeTowards(kComfortableSqueeze);
+        const double fittingSize = std::floor(layout.size * box.w / widest() + 1e-6);
+        layout.size = std::min(layout.size, std::max(kSmallestSize, fittingSize));
+        squeezeTowards(kTightestSqueeze);
+        for (TextLine& line : layout.lines) shorten(line.text);
+    }
+
+    void squeezeTowards(double limit) {
+        layout.squeeze = std::min(layout.squeeze, std::max(limit, layout.squeeze * box.w / widest()));
+    }
+
+    /// The last resort.
+    void shorten(std::string& text) const {
+        for (int kept = characterCount(text) - 2; kept > 0 && widthOf(text) > box.w + 0.5; --kept) {
+            text = characters(text, 0, kept) + "…";
+        }
+    }
+
+    void place() {
+        double baseline = box.centre().y - blockHeight() / 2 + layout.size * kCapitalHeight[style.font];
+        for (TextLine& line : layout.lines) {
+            line.width = widthOf(line.text);
+            line.start = {box.x + (box.w - line.width) * static_cast<int>(style.align) / 2, baseline};
+            baseline += lineHeight();
+        }
+    }
+
+    ImageCache& metrics;
+    const Rect& box;
+    const TextStyle& style;
+    TextLayout layout;
+};
+
+}  // namespace
+
+TextLayout layOutText(ImageCache& metrics, std::string_view text, const Rect& box, const TextStyle& style) {
+    Fitter fitter(metrics, box, style);
+    return style.capitals ? fitter.fit(upperCase(text)) : fitter.fit(text);
+}
+
+}  // namespace boots

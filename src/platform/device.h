@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace boots {
+
+/// An http or https address with nothing in it that a browser's launcher could take for more.
+bool isWebAddress(std::string_view address);
+
+/// The address with `name=value` added to its query, the value encoded.
+std::string withQuery(std::string_view address, std::string_view name, std::string_view value);
+
+class Device {
+public:
+    virtual ~Device() = default;
+
+    /// While this is on, the screen neither dims nor sleeps.
+    virtual void keepAwake(bool awake) = 0;
+
+    /// Opens a web address in a new window of the browser. Anything else is refused.
+    bool openLink(const std::string& address) {
+        if (!isWebAddress(address)) return false;
+        openBrowser(address);
+        return true;
+    }
+
+private:
+    virtual void openBrowser(const std::string& address) = 0;
+};
+
+}  // namespace boots
