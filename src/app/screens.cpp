@@ -1,0 +1,57 @@
+#include "app/app.h"
+#include "start/logo_screen.h"
+
+namespace boots {
+namespace {
+
+class Unbuilt : public Screen {
+public:
+    explicit Unbuilt(ScreenContext& context) : Screen(context) {}
+};
+
+template <class ScreenType>
+std::function<std::shared_ptr<Page>()> make(ScreenContext& context) {
+    return [&context] { return std::make_shared<ScreenType>(context); };
+}
+
+}  // namespace
+
+/// One row for each ScreenId, in its order: the screen, its scene, its first and last frame, and its set-up.
+std::vector<Timeline::Run> App::screenTable() {
+    return {
+        {"logoScreen", "logo", 1, 47, make<LogoScreen>(context)},
+        {"resumeGate", "create", 1, 1, make<Unbuilt>(context)},
+        {"startPage", "create", 2, 2, make<Unbuilt>(context)},
+        {"createPlayerScreen", "create", 3, 3, make<Unbuilt>(context)},
+        {"favouriteClubScreen", "create", 4, 4, make<Unbuilt>(context)},
+        {"teamNameScreen", "create", 5, 5, make<Unbuilt>(context)},
+        {"creationAnimation", "create", 6, 15, make<Unbuilt>(context)},
+        {"squadSetupFrame", "create", 16, 16, make<Unbuilt>(context)},
+        {"loadingScreen", "loading", 1, 163, make<Unbuilt>(context)},
+        {"newsScreen", "menu", 1, 1, make<Unbuilt>(context)},
+        {"dailyBonusScreen", "menu", 3, 3, make<Unbuilt>(context)},
+        {"squadListScreen", "menu", 4, 4, make<Unbuilt>(context)},
+        {"marketScreen", "menu", 5, 5, make<Unbuilt>(context)},
+        {"lineUpScreen", "menu", 6, 6, make<Unbuilt>(context)},
+        {"hubScreen", "menu", 8, 8, make<Unbuilt>(context)},
+        {"leagueScreen", "menu", 9, 9, make<Unbuilt>(context)},
+        {"trainingScreen", "menu", 10, 10, make<Unbuilt>(context)},
+        {"profileScreen", "menu", 11, 11, make<Unbuilt>(context)},
+        {"historyScreen", "menu", 12, 12, make<Unbuilt>(context)},
+        {"matchLoadingScreen", "loading2", 1, 61, make<Unbuilt>(context)},
+        {"kickOffScreen", "match", 1, 1, make<Unbuilt>(context)},
+        {"liveMatchScreen", "match", 2, 2, make<Unbuilt>(context)},
+        {"matchTacticsScreen", "match", 3, 3, make<Unbuilt>(context)},
+        {"halfTimeScreen", "match", 4, 4, make<Unbuilt>(context)},
+        {"fullTimeScreen", "match", 5, 5, make<Unbuilt>(context)},
+        {"extraTimeScreen", "match", 6, 6, make<Unbuilt>(context)},
+        {"penaltyScreen", "match", 7, 7, make<Unbuilt>(context)},
+        {"matchResultScreen", "result", 1, 1, make<Unbuilt>(context)},
+        {"newCardsScreen", "result", 2, 2, make<Unbuilt>(context)},
+        {"seasonEndScreen", "result", 3, 3, make<Unbuilt>(context)},
+        {"cupSummaryScreen", "result", 4, 4, make<Unbuilt>(context)},
+        {"divisionLadderScreen", "result", 5, 5, make<Unbuilt>(context)},
+    };
+}
+
+}  // namespace boots

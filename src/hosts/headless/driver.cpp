@@ -1,0 +1,188 @@
+#include "hosts/headless/driver.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace boots {
+namespace {
+
+using Type = PointerEvent::Type;
+
+/// The middle first; then further out, for a control that is partly covered.
+constexpr std::array kProbes{0.5, 0.3, 0.7, 0.1, 0.9};
+
+SDL_Surface* createSurface(double pixelsPerUnit) {
+    return made(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(std::lround(kStage.w * pixelsPerUnit)),
+                                               static_cast<int>(std::lround(kStage.h * pixelsPerUnit)), 32,
+                                               SDL_PIXELFORMAT_RGB888),
+                "make a surface");
+}
+
+BuildSettings settingsFor(const Assets& assets, const DriverOptions& options) {
+    BuildSettings settings = loadBuildSettings(assets);
+    for (const auto& [name, value] : options.settings) settings.set(name, value);
+    return settings;
+}
+
+}  // namespace
+
+Driver::Driver(Storage& storage, const DriverOptions& options)
+    : surface(createSurface(options.pixelsPerUnit)),
+      renderer(made(SDL_CreateSoftwareRenderer(surface.get()), "make a renderer")),
+      canvas(renderer.get(), kStage),
+      app({canvas, audio, storage, device, clock}, assets, settingsFor(assets, options), options.seed) {}
+
+void Driver::tick(int count) {
+    for (int i = 0; i < count; ++i) app.tick();
+}
+
+void Driver::until(const std::vector<std::string>& screens, int maxTicks) {
+    for (int ticks = 0; std::find(screens.begin(), screens.end(), screen()) == screens.end(); ++ticks) {
+        if (ticks >= maxTicks) {
+            throw DriverError(fmt::format("still on {} after {} ticks, not on {}", screen(), maxTicks,
+                                          fmt::join(screens, " or ")));
+        }
+        tick();
+    }
+}
+
+void Driver::tap(std::string_view control) {
+    tapAt(tapPoint(control));
+}
+
+void Driver::tapAt(Point at) {
+    app.pointer({Type::Press, at});
+    pointer(Type::Release, at);
+}
+
+void Driver::drag(std::string_view from, std::string_view to) {
+    app.pointer({Type::Press, tapPoint(from)});
+    try {
+        const Point end = tapPoint(to);  // it may have appeared with the press
+        app.pointer({Type::Move, end});
+        pointer(Type::Release, end);
+    } catch (const DriverError&) {
+        app.pointer({Type::Cancel, {}});
+        throw;
+    }
+}
+
+void Driver::pointer(Type type, Point at) {
+    app.pointer({type, at});
+    tick();
+}
+
+void Driver::type(std::string_view control, std::string_view text) {
+    if (dynamic_cast<TextField*>(find(control).node) == nullptr) {
+        throw DriverError(fmt::format("{} is not a text field", control));
+    }
+    const Point at = tapPoint(control);
+    app.pointer({Type::Press, at});
+    app.pointer({Type::Release, at});
+    if (TextField* field = app.stage().focusedField()) field->replaceText(text);
+    tick();
+}
+
+void Driver::backKey() {
+    app.backKey();
+    tick();
+}
+
+void Driver::focus(bool hasFocus) {
+    app.focusChanged(hasFocus);
+    tick();
+}
+
+void Driver::moveClock(double seconds) {
+    clock.time += std::llround(seconds * 1000);
+    tick();
+}
+
+std::vector<Control> Driver::look() {
+    std::vector<Control> controls;
+    for (const Found& found : visibleControls()) controls.push_back(describe(found));
+    return controls;
+}
+
+bool Driver::shows(std::string_view control) {
+    return !matching(control).empty();
+}
+
+Control Driver::control(std::string_view name) {
+    return describe(find(name));
+}
+
+Point Driver::tapPoint(std::string_view control) {
+    if (const std::optional<Point> at = reach(*find(control).node)) return *at;
+    throw DriverError(fmt::format("{} is covered or takes no taps on {}", control, screen()));
+}
+
+void Driver::shot(const std::string& pngFile) {
+    app.draw();
+    if (IMG_SavePNG(surface.get(), pngFile.c_str()) != 0) {
+        throw DriverError(fmt::format("cannot write {}: {}", pngFile, SDL_GetError()));
+    }
+}
+
+void Driver::collect(Node& node, const std::string& prefix, std::vector<Found>& found) {
+    if (!node.visible) return;
+    if (!node.name.empty()) found.push_back({prefix + node.name, &node});
+    const std::string inner = node.name.empty() ? prefix : prefix + node.name + '.';
+    for (const auto& child : node.children()) {
+        if (!node.clips || child->box.overlaps(node.area())) collect(*child, inner, found);
+    }
+}
+
+std::vector<Driver::Found> Driver::visibleControls() {
+    std::vector<Found> found;
+    collect(app.stage().root(), "", found);
+    return found;
+}
+
+std::vector<Driver::Found> Driver::matching(std::string_view name) {
+    const std::string ending = '.' + std::string(name);
+    std::vector<Found> matches;
+    for (Found& found : visibleControls()) {
+        if (found.name == name) return {std::move(found)};
+        if (found.name.ends_with(ending)) matches.push_back(std::move(found));
+    }
+    return matches;
+}
+
+Driver::Found Driver::find(std::string_view name) {
+    std::vector<Found> matches = matching(name);
+    if (matches.empty()) throw DriverError(fmt::format("{} is not shown on {}", name, screen()));
+    if (matches.size() > 1) {
+        throw DriverError(fmt::format("{} could be {} or {}", name, matches[0].name, matches[1].name));
+    }
+    return std::move(matches.front());
+}
+
+std::optional<Point> Driver::reach(const Node& node) {
+    const Rect box = node.stageBox().clippedTo(kStage);
+    std::optional<Point> byRelative;
+    for (const double down : kProbes) {
+        for (const double across : kProbes) {
+            const Point at{box.x + box.w * across, box.y + box.h * down};
+            const Node* hit = box.empty() ? nullptr : app.stage().root().hitTest(at);
+            if (hit == nullptr || !hit->takesTaps()) continue;
+            if (hit == &node) return at;
+            // A list is reached through its rows, and a button's label through the button.
+            const bool related = hit->isWithin(node) || (!node.takesTaps() && node.isWithin(*hit));
+            if (related && !byRelative) byRelative = at;
+        }
+    }
+    return byRelative;
+}
+
+Control Driver::describe(const Found& found) {
+    Readout readout = found.node->readout();
+    return {.name = found.name,
+            .box = found.node->stageBox(),
+            .tappable = found.node->takesTaps() && reach(*found.node).has_value(),
+            .text = std::move(readout.text),
+            .color = readout.color,
+            .frame = readout.frame};
+}
+
+}  // namespace boots
