@@ -1,0 +1,152 @@
+#include "scenario.h"
+
+namespace boots {
+namespace {
+
+/// The user's own player, number 10, has just been given the ball.
+struct AimingScenario : Scenario {
+    explicit AimingScenario(Point place) {
+        trial.fieldUser(9);
+        engine.Jersey();
+        giveBall(Side::A, 10, place);
+        play();
+    }
+};
+
+}  // namespace
+
+TEST(Touch, AShortShotAimsAwayFromTheKeeperAndCountsForItsOwnSide) {
+    for (const Side side : kSides) {
+        Scenario s;
+        const int forward = direction(side);
+        s.giveBall(side, 10, Point{390, 60} * forward);
+        s.match.teams[other(side)].figures[kKeeper].y = 5 * forward;
+        s.touch();
+        EXPECT_TRUE(isAt(s.match.tar, Point{486, -74.5} * forward));
+        EXPECT_EQ(s.match.teams[side].shtboard, 1);
+        EXPECT_EQ(s.match.kepjump, 53);
+        EXPECT_FALSE(s.match.contol);
+    }
+}
+
+TEST(Touch, TheKindOfCrossFollowsFootAndSupport) {
+    const struct {
+        Foot foot;
+        int playersInBox;
+        double x;
+    } cases[] = {{Foot::Right, 3, 412.4}, {Foot::Right, 0, 378.2}, {Foot::Both, 3, 324}};
+    for (const auto& each : cases) {
+        Scenario s;
+        s.trial.player(Side::A, 8).profile.foot = each.foot;
+        s.match.numRand = 3;
+        s.giveBall(Side::A, 9, {442, 200});
+        for (int i = 0; i < each.playersInBox; ++i) s.a.figures[6 + i].x = 445;
+        s.touch();
+        EXPECT_TRUE(isAt(s.match.tar, {each.x, -57}));
+        EXPECT_TRUE(s.match.isCrossing);
+        EXPECT_EQ(s.match.curvedirection, 2);
+    }
+}
+
+TEST(Touch, AForwardPassLeadsItsManAndIsOffsideBeyondFifteen) {
+    for (const double line : {160.0, 159.5}) {
+        Scenario s;
+        s.giveBall(Side::A, 6, {60, 0});
+        s.a.figures[11] = {175, 0};
+        for (int number = kFirstOutfielder; number <= kStarters; ++number) s.b.figures[number] = {line, 290};
+        s.b.figures[7] = {100, 0};
+        s.touch();
+        EXPECT_TRUE(isAt(s.match.tar, {187.21, -3}));
+        EXPECT_DOUBLE_EQ(s.match.balSpd, 11 / 2.07 + 1);
+        EXPECT_EQ(s.a.offsidecount, line < 160 ? 1 : 0);
+        EXPECT_EQ(s.match.isTimetick, line == 160);
+    }
+}
+
+TEST(Touch, AClearanceKeepsTheBallAndHoldsTheKickerBack) {
+    Scenario s;
+    s.giveBall(Side::B, 2, {380, 20});
+    s.touch();
+    EXPECT_EQ(s.match.tar.x, 390 - 315);
+    EXPECT_EQ(s.match.contol, Side::B);
+    EXPECT_EQ(s.stats(Side::B, 2).clearances, 1);
+    EXPECT_EQ(s.b.stander, 2);
+}
+
+TEST(Touch, ATackleLoosensTheBallAndCancelsTheAssist) {
+    Scenario s;
+    s.giveBall(Side::B, 6, {50, 50});
+    s.b.figures[6].x = 45;  // with the ball behind him he cannot play it first time
+    s.match.contol = Side::A;
+    s.a.chaser = 7;
+    s.match.paser = Credit{Side::A, 3};
+    s.match.freezeBoth(true);
+    s.touch();
+    EXPECT_FALSE(s.match.contol || s.match.paser || s.a.isFreezed || s.b.isFreezed);
+    EXPECT_EQ(s.stats(Side::B, 6).tackles, 1);
+    EXPECT_EQ(s.stats(Side::A, 7).failRunning, 2);
+}
+
+TEST(Touch, ACrossIsHeadedFromAfarAndVolleyedFromClose) {
+    for (const auto& [x, kind] : {std::pair{350.0, ShotKind::Header}, {390.0, ShotKind::Volley}}) {
+        Scenario s;
+        s.giveBall(Side::A, 10, {x, 30});
+        s.match.contol.reset();
+        s.match.tar = {x, -60};
+        s.match.isCrossing = true;
+        s.match.ballHeight = 1.5;
+        s.touch();
+        ASSERT_TRUE(s.match.animShouting);
+        EXPECT_EQ(s.match.animShouting->kind, kind);
+        EXPECT_TRUE(isAt(s.match.tar, kind == ShotKind::Header ? Point{475, -70} : Point{490, -60}));
+    }
+}
+
+TEST(Touch, AKeeperSavesInFrontOfHisLineButNeverBehindIt) {
+    for (const double x : {449.0, 451.0}) {
+        Scenario s;
+        s.match.bal = {x, 0};
+        s.match.tar = {500, 0};
+        s.match.shting = true;
+        s.play();
+        EXPECT_EQ(s.stats(Side::B, kKeeper).tackles, x < 450 ? 1 : 0);
+        EXPECT_EQ(s.match.anim.showsGoal(), x > 450);
+    }
+}
+
+TEST(BallPlay, ATapInsideTheZoneIsAShotBeyondTheGoalLineAndOtherwiseAPass) {
+    for (const double x : {450.0, 451.0}) {
+        AimingScenario s({300, 0});
+        ASSERT_TRUE(s.match.ballPlay);
+        s.engine.tapPitch({0, 0});
+        s.play();
+        EXPECT_EQ(s.match.ballPlay->userareaTar, Point{});
+        s.engine.tapPitch({x, 20});
+        s.play();
+        EXPECT_TRUE(s.match.isTimetick);
+        EXPECT_EQ(s.match.tar, (Point{x, 20}));
+        EXPECT_EQ(s.a.shtboard, x > 450 ? 1 : 0);
+        EXPECT_EQ(s.stats(Side::A, 10).passes, x > 450 ? 0 : 1);
+    }
+}
+
+TEST(BallPlay, TimesOutBeforeALateTapEvenOnTheUsersGoalLine) {
+    for (const Point place : {Point{50, 50}, Point{-446, 200}}) {
+        AimingScenario s(place);
+        s.play(79);
+        ASSERT_TRUE(s.match.ballPlay);
+        EXPECT_EQ(s.match.ballPlay->timerWidth, 0);
+        s.play();
+        EXPECT_TRUE(s.match.isTimetick);
+        EXPECT_EQ(s.stats(Side::A, 10).passes, 0);
+    }
+}
+
+TEST(BallPlay, AtTheBylineTheZoneMovesInFrontOfGoal) {
+    AimingScenario s({420, -250});
+    ASSERT_TRUE(s.match.ballPlay);
+    EXPECT_DOUBLE_EQ(s.match.ballPlay->userarea.centre().y, -100);
+    EXPECT_DOUBLE_EQ(s.match.ballPlay->userarea.x, 300 - 50 * (0.8 + 5 / 12.0));
+}
+
+}  // namespace boots
