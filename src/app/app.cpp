@@ -26,6 +26,7 @@ App::App(const Devices& devices, const Assets& assets, BuildSettings settings, s
 void App::tick() {
     deliverAdvertEvents();
     timeline_.advance();
+    matchScene_.tick();
     stage_.root().advance();
     timeline_.settle();
 }
@@ -37,11 +38,13 @@ void App::pointer(const PointerEvent& event) {
 
 void App::backKey() {
     stage_.endEditing();
+    matchScene_.backKey();
     timeline_.settle();
 }
 
 void App::focusChanged(bool hasFocus) {
     if (!hasFocus) stage_.dropGesture();
+    matchScene_.focusChanged(hasFocus);
     timeline_.settle();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/placard_ads.h"
+#include "matchday/view/match_scene.h"
 #include "widgets/screen.h"
 
 namespace boots {
@@ -32,6 +33,7 @@ public:
 
     Stage& stage() { return stage_; }
     Game& game() { return game_; }
+    MatchScene& matchScene() { return matchScene_; }
     const Timeline& timeline() const { return timeline_; }
 
     /// Goes straight to a screen, as one of its neighbours would.
@@ -52,6 +54,7 @@ private:
     NoticeBar& notices = stage_.root().add<NoticeBar>();
     Timeline timeline_{stage_, screenLayer};
     ScreenContext context;
+    MatchScene matchScene_{context};
 };
 
 }  // namespace boots

@@ -9,9 +9,10 @@ public:
     explicit Unbuilt(ScreenContext& context) : Screen(context) {}
 };
 
-template <class ScreenType>
-std::function<std::shared_ptr<Page>()> make(ScreenContext& context) {
-    return [&context] { return std::make_shared<ScreenType>(context); };
+/// The screens of a match are given its scene as well: `make<KickOffScreen>(context, matchScene_)`.
+template <class ScreenType, class... Lent>
+std::function<std::shared_ptr<Page>()> make(Lent&... lent) {
+    return [&lent...] { return std::make_shared<ScreenType>(lent...); };
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#include "matchday/view/match_scene.h"
+
+namespace boots {
+namespace {
+
+constexpr int kCrowdRepeats = 99;
+constexpr Color kLateClock{0xFF3333};
+
+}  // namespace
+
+MatchScene::Match::Match(Game& game)
+    : engine({game.atm(), game.btm(), game.ply, game.tactics, game.matchDay.homeaway, game.random}),
+      isHighQuality(game.settings.isHighQuality) {}
+
+void MatchScene::begin() {
+    startCrowd();
+    changeVolume();
+    context.game.matchDay.outcome = {};
+    context.game.matchDay.substitutions = {};
+    current = std::make_unique<Match>(context.game);
+}
+
+Color MatchScene::clockColor() const {
+    return state().isClockRed ? kLateClock : kWhite;
+}
+
+void MatchScene::toggleLabels() {
+    current->playerIcon = !current->playerIcon;
+    match01().Jersey();
+}
+
+void MatchScene::resetCamera() {
+    current->camera = MatchCamera(game().settings.match01Scale);
+}
+
+void MatchScene::pause() {
+    match01().suspend();
+    context.moveTo(ScreenId::matchTacticsScreen);
+}
+
+void MatchScene::toggleSound() {
+    context.game.settings.isSoundOn = !game().settings.isSoundOn;
+    changeVolume();
+}
+
+std::string MatchScene::soundLabel() const {
+    return game().settings.isSoundOn ? "ON" : "Off";
+}
+
+void MatchScene::tick() {
+    if (!current) return;
+    const bool running = state().isTimetick;
+    follow(match01().myEnterFrame());
+    if (running) current->txtClock = match01().clockText();
+    current->camera.follow(state());
+}
+
+void MatchScene::backKey() {
+    if (current) deactivateInMatch();
+}
+
+void MatchScene::focusChanged(bool hasFocus) {
+    if (!current) return;
+    if (!hasFocus) return deactivateInMatch();
+    startCrowd();
+    context.device.keepAwake(true);
+}
+
+void MatchScene::follow(const Cues& cues) {
+    for (int index = 0; index < kSoundCount; ++index) {
+        const auto sound = static_cast<Sound>(index);
+        if (cues.sounds[sound]) context.audio.playEffect(sound);
+    }
+    if (cues.page == MatchPage::HalfTime) context.moveTo(ScreenId::halfTimeScreen);
+    if (cues.page == MatchPage::FullTime) context.moveTo(ScreenId::extraTimeScreen);
+}
+
+void MatchScene::startCrowd() {
+    context.audio.play(Sound::sndStadium03, Channel::sc1, kCrowdRepeats);
+}
+
+void MatchScene::changeVolume() {
+    context.audio.setVolume(game().settings.isSoundOn ? 1 : 0);
+}
+
+void MatchScene::deactivateInMatch() {
+    context.audio.stop(Channel::sc1);
+    if (state().isTimetick) pause();
+}
+
+}  // namespace boots
