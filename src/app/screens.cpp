@@ -1,5 +1,11 @@
 #include "app/app.h"
+#include "start/create_player_screen.h"
+#include "start/creation_animation.h"
+#include "start/favourite_club_screen.h"
 #include "start/logo_screen.h"
+#include "start/resume_gate.h"
+#include "start/start_page.h"
+#include "start/team_name_screen.h"
 
 namespace boots {
 namespace {
@@ -21,13 +27,13 @@ std::function<std::shared_ptr<Page>()> make(Lent&... lent) {
 std::vector<Timeline::Run> App::screenTable() {
     return {
         {"logoScreen", "logo", 1, 47, make<LogoScreen>(context)},
-        {"resumeGate", "create", 1, 1, make<Unbuilt>(context)},
-        {"startPage", "create", 2, 2, make<Unbuilt>(context)},
-        {"createPlayerScreen", "create", 3, 3, make<Unbuilt>(context)},
-        {"favouriteClubScreen", "create", 4, 4, make<Unbuilt>(context)},
-        {"teamNameScreen", "create", 5, 5, make<Unbuilt>(context)},
-        {"creationAnimation", "create", 6, 15, make<Unbuilt>(context)},
-        {"squadSetupFrame", "create", 16, 16, make<Unbuilt>(context)},
+        {"resumeGate", "create", 1, 1, make<ResumeGate>(context)},
+        {"startPage", "create", 2, 2, make<StartPage>(context)},
+        {"createPlayerScreen", "create", 3, 3, make<CreatePlayerScreen>(context)},
+        {"favouriteClubScreen", "create", 4, 4, make<FavouriteClubScreen>(context)},
+        {"teamNameScreen", "create", 5, 5, make<TeamNameScreen>(context)},
+        {"creationAnimation", "create", 6, 15, make<CreationAnimation>(context)},
+        {"squadSetupFrame", "create", 16, 16, make<SquadSetupFrame>(context)},
         {"loadingScreen", "loading", 1, 163, make<Unbuilt>(context)},
         {"newsScreen", "menu", 1, 1, make<Unbuilt>(context)},
         {"dailyBonusScreen", "menu", 3, 3, make<Unbuilt>(context)},

@@ -31,6 +31,11 @@ constexpr std::array<ClubNumber, 37> kFavourites{31, 32, 33, 34, 35, 36, 37, 41,
 constexpr int kSlotsWithoutFillers = 16;
 constexpr int kDisplacedSlot = 21;  ///< for the first substitute, until a loading pass packs the squad
 
+int placeAfter(const Game& game, int steps) {
+    return cycled(game.creation.FavTmNum, steps,
+                  static_cast<int>(arrayFavTm(game.career.challengeMode).size()));
+}
+
 int startingMoney(std::string_view teamName) {
     if (teamName == "Gold tap") return 400;
     if (teamName == "Gold tap fire") return 800;
@@ -102,8 +107,8 @@ std::span<const ClubNumber> arrayFavTm(bool challengeMode) {
     return std::span<const ClubNumber>(kFavourites).subspan(challengeMode ? kSmallFavourites : 0);
 }
 
-ClubNumber favouriteClub(const Game& game) {
-    return arrayFavTm(game.career.challengeMode)[game.creation.FavTmNum];
+ClubNumber favouriteClub(const Game& game, int steps) {
+    return arrayFavTm(game.career.challengeMode)[placeAfter(game, steps)];
 }
 
 void startBrowsingClubs(Game& game) {
@@ -113,8 +118,7 @@ void startBrowsingClubs(Game& game) {
 }
 
 void browseClubs(Game& game, int steps) {
-    const int offered = static_cast<int>(arrayFavTm(game.career.challengeMode).size());
-    game.creation.FavTmNum = cycled(game.creation.FavTmNum, steps, offered);
+    game.creation.FavTmNum = placeAfter(game, steps);
 }
 
 void confirmFavourite(Game& game) {

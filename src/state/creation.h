@@ -28,7 +28,8 @@ void applyHeightRule(PlayerRecord& player);
 /// The clubs offered as favourite, in browsing order.
 std::span<const ClubNumber> arrayFavTm(bool challengeMode);
 
-ClubNumber favouriteClub(const Game& game);
+/// The club on show, or the one that browsing `steps` further would show.
+ClubNumber favouriteClub(const Game& game, int steps = 0);
 
 /// Undoes every earlier choice of club and turns to the first club on offer.
 void startBrowsingClubs(Game& game);

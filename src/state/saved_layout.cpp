@@ -18,7 +18,7 @@ constexpr Range kPlayerCode = indexBelow(kPlayerRows);
 constexpr Range kCount{0, 1e7};
 constexpr Range kAmount{-1e7, 1e7};
 constexpr Range kMoney{-1e9, 1e9};
-constexpr Range kWeek{0, 1e5};
+constexpr Range kLadderStep{0, 1e5};
 constexpr Range kLadderCupRound{0, 2000};  ///< the prize is its square
 constexpr Range kDateTime{-9e15, 9e15};
 constexpr Range kZoom{0.5, 2};
@@ -62,7 +62,7 @@ bool hasUserOnlyAt(const std::vector<ClubNumber>& clubs, std::size_t place) {
 
 void describeOpponents(SavedRecord& record, CareerState& career) {
     if (career.challengeMode) {
-        describeClubNumbers(record["sleg"], career.leg, {0, 2 * kWeek.high}, kOtherClub);
+        describeClubNumbers(record["sleg"], career.leg, {0, 2 * kLadderStep.high}, kOtherClub);
         describeClubNumbers(record["scup"], career.cup, {0, 0}, kOtherClub);
         return;
     }
@@ -81,7 +81,7 @@ void describeFixtures(SavedRecord& record, CareerState& career) {
 }
 
 void describeResults(SavedField field, std::vector<std::string>& results) {
-    const int weeks = field.listOfLength(results.size(), {seasonLength, 2 * kWeek.high});
+    const int weeks = field.listOfLength(results.size(), {seasonLength, 2 * kLadderStep.high});
     results.resize(weeks);
     for (int week = 0; week < weeks; ++week) {
         if (field[week].isFilled(!results[week].empty())) {
@@ -218,7 +218,7 @@ void describeCareer(SavedRecord& record, Game& game) {
     record["schallengeMode"].whole(career.challengeMode, kFlag);
     record["sretry"].whole(career.retry, kCount);
     record["sday"].whole(career.day, kCount);
-    record["sweek"].whole(career.week, kWeek);
+    record["sweek"].whole(career.week, career.challengeMode ? kLadderStep : Range{0, seasonLength});
     describeCupMode(record["scupMode"], career);
     if (const auto field = record.ifPresent("sclubRecord")) describeClubRecord(*field, career.clubRecord);
     record["slegDivision"].whole(career.legDivision, {1, kTopDivision});

@@ -3,8 +3,6 @@
 namespace boots {
 namespace {
 
-constexpr Color kPlainLip{0x16214A};
-constexpr Color kVoltLip{0x86AD12};
 constexpr Color kDisabledInk{0x7584B0};
 constexpr double kIconRoom = 32;
 
@@ -78,7 +76,7 @@ void Button::paintSlab(const Painter& painter) const {
     const bool isPrimary = look.kind == ButtonKind::Primary;
     const Color color = isPrimary ? kVolt : kRaised;
     const Rect top = face().moved({0, depth() * kTravel});
-    painter.fill(base, isPrimary ? kVoltLip : kPlainLip, radius);
+    painter.fill(base, lipColor(look.kind), radius);
     painter.gradient(top, color.mixed(kWhite, isPrimary ? 0.22 : 0.06), color, radius);
     painter.fill(top, kInk.faded(0.2 * depth()), radius);
 }

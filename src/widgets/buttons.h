@@ -9,6 +9,11 @@ enum class ButtonKind {
     Primary,  ///< volt green: one to a screen
 };
 
+/// The edge that shows under a button's face.
+constexpr Color lipColor(ButtonKind kind) {
+    return kind == ButtonKind::Primary ? Color{0x86AD12} : Color{0x16214A};
+}
+
 struct ButtonLook {
     std::string text;
     std::string icon;  ///< a name in assets/art/icons/; before a plain text, after a primary one

@@ -12,7 +12,6 @@ constexpr int kHairStyles = 5;
 constexpr int kFirstDarkSkin = 3;  ///< from here on only the two dark hair colours go with the skin
 
 constexpr double kAverageBuild = 0.85;
-constexpr double kFigureHeight = 232;  ///< with the shadow
 constexpr int kBreathTicks = 60;
 
 /// The user's own player has the first face.
@@ -68,7 +67,7 @@ KitFigure::KitFigure(std::string name, const Rect& box, double size)
 
 void KitFigure::setPlayer(PlayerCode shown, const PlayerRecord& player, int kit) {
     code = shown;
-    drop = (200 - player.profile.height) / 1.01;
+    drop = figureDrop(player.profile.height);
     widthFactor = 0.6 + player.abilities[Ability::Body] / 20.0;
     mirrored = player.profile.foot == Foot::Left;
     setKit(kit);

@@ -23,6 +23,13 @@ void paintBust(const Painter& painter, Point waist, int kit, PlayerCode code, do
 void paintFigure(const Painter& painter, Point crown, int kit, PlayerCode code, double size = 1,
                  const Pose& pose = {}, Mood mood = Mood::Calm);
 
+inline constexpr double kFigureHeight = 232;  ///< with the shadow
+
+/// How much lower than a 200 cm player's the crown of a player of this height is drawn.
+constexpr double figureDrop(int height) {
+    return (200 - height) / 1.01;
+}
+
 /// Its frame is the kit + 1.
 class Crest : public Node {
 public:
@@ -55,8 +62,9 @@ protected:
     void paint(const Painter& painter) const override;
     void tick() override;
 
-private:
     double size;
+
+private:
     Node& animPlayer = add<Node>("animPlayer", area());
     Node& animManager = animPlayer.add<Node>("animManager", area());
 };

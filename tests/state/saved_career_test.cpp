@@ -179,6 +179,7 @@ TEST_F(SavedCareer, AValueThatNoRuleCouldUseIsRefusedAndChangesNothing) {
     const std::pair<const char*, Json> faults[] = {
         {"/schallengeMode", 2},
         {"/sweek", -1},
+        {"/sweek", 22},
         {"/sweek", 1.5},
         {"/sweek", "3"},
         {"/sday", 4'294'967'297},

@@ -1,0 +1,95 @@
+#include "start/favourite_club_screen.h"
+
+#include "start/scenes.h"
+#include "state/creation.h"
+
+namespace boots {
+namespace {
+
+constexpr Rect kCrest = Rect::around({568, 278}, 190, 190);
+constexpr Rect kName{288, 470, 560, 56};
+constexpr Rect kSecondTeamMark{488, 522, 160, 26};
+constexpr Rect kHint{336, 556, 372, 68};
+constexpr Rect kPrevious{196, 476, 80, 68};
+constexpr Rect kNext{860, 476, 80, 68};
+
+constexpr int kPennantsEachSide = 3;  ///< the last is off the stage until the row slides
+constexpr double kNeighbourSize = 0.54;
+
+/// How far from the middle a pennant hangs, `places` places along the row.
+double offsetOf(double places) {
+    return 214 * places + 66 * std::clamp(places, -1.0, 1.0);
+}
+
+void paintPennant(const Painter& painter, double places, int kit) {
+    const double x = kStage.w / 2 + offsetOf(places);
+    const Point hook{x, ropeHeight(x)};
+    const double size = lerp(1, kNeighbourSize, std::min(1.0, std::abs(places)));
+    // Each is drawn at one of two sizes, and stretched on its way between them.
+    const double drawn = std::abs(places) < 0.5 ? 1 : kNeighbourSize;
+    const Painter hung = painter.stretched(hook, size / drawn);
+    hung.picture(inKit(Art("start/pennant"), kit), hook, drawn);
+    hung.picture(crestArt(kit), hook + Point{0, 174 * drawn}, 1.7 * drawn);
+}
+
+}  // namespace
+
+FavouriteClubScreen::FavouriteClubScreen(ScreenContext& context)
+    : CreationStep(context, 1, "Pick your favourite club"),
+      icnCrestA(add<Node>("icnCrestA", kCrest)),
+      txtName2(add<Label>("txtName2", kName.moved({0, 4}), headline(56, kInk).centred())),
+      txtName(add<Label>("txtName", kName, headline(56).centred())),
+      txtName3(add<Label>("txtName3", kSecondTeamMark, strong(22, kGold).centred())),
+      txtHint(add<Panel>("", kHint, kInk)
+                  .add<Label>("txtHint", {16, 6, kHint.w - 32, kHint.h - 12},
+                              body(20, kMist).centred().wrapped())) {
+    startBrowsingClubs(game());
+    showClub();
+    add<Drawing>("", kStage, [this](const Painter& painter) { paintPennants(painter); });
+
+    btnPrevFrame.onClick([this] { btnPrevFrame1Click(); });
+    add<Button>("btnFavTeamPrev", kPrevious, ButtonLook{.icon = "back"}).onClick([this] {
+        btnFavTeamPrevClick();
+    });
+    add<Button>("btnFavTeamNext", kNext, ButtonLook{.icon = "next"}).onClick([this] {
+        btnFavTeamNextClick();
+    });
+    add<Button>("btnCreate02", kPrimaryAction, primary("Next")).onClick([this] { btnCreate02Click(); });
+}
+
+void FavouriteClubScreen::paint(const Painter& painter) const {
+    paintPennantRope(painter, userKit());
+}
+
+void FavouriteClubScreen::paintPennants(const Painter& painter) const {
+    for (int place = -kPennantsEachSide; place <= kPennantsEachSide; ++place) {
+        paintPennant(painter, place + slide.value(), game().tm[favouriteClub(game(), place)].teamInfo.kit);
+    }
+}
+
+void FavouriteClubScreen::tick() {
+    slide.tick();
+}
+
+void FavouriteClubScreen::browse(int step) {
+    browseClubs(game(), step);
+    slide.jumpTo(step);
+    slide.easeTo(0);
+    showClub();
+}
+
+void FavouriteClubScreen::showClub() {
+    const TeamInfo& club = game().tm[favouriteClub(game())].teamInfo;
+    icnCrestA.frame = club.kit + 1;
+    txtName.text = txtName2.text = club.teamName;
+    txtName3.text = career().challengeMode ? "(B team)" : "";
+    txtHint.text = isSecondTeam(game()) ? "You will wear their kit, and one of their starters will join you."
+                                        : "You will wear their kit and carry their crest.";
+}
+
+void FavouriteClubScreen::btnCreate02Click() {
+    confirmFavourite(game());
+    moveTo(ScreenId::teamNameScreen);
+}
+
+}  // namespace boots

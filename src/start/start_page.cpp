@@ -1,0 +1,127 @@
+#include "start/start_page.h"
+
+#include <fmt/core.h>
+
+#include "start/mode_ticket.h"
+#include "widgets/badges.h"
+#include "widgets/figures.h"
+#include "widgets/links.h"
+#include "widgets/logo.h"
+
+namespace boots {
+namespace {
+
+constexpr Point kLogoCentre{226, 104};
+constexpr Rect kManager{76, 212, 300, 360};
+constexpr Point kStoreButton{1056, 16};
+constexpr Point kFirstTicket{440, 96};
+constexpr double kTicketGap = 16;
+constexpr double kLoneTicketsDrop = 40;  ///< with nothing below them the tickets move to the middle
+constexpr Rect kContinue{440, 516, 680, 108};
+constexpr Rect kSavedClub{8, 8, 436, 87};  ///< within the continue button
+
+struct TeamMate {
+    PlayerCode code;
+    Point crown;
+    bool mirrored;
+};
+constexpr std::array<TeamMate, 2> kTeamMates{{{4, {88, 246}, true}, {7, {356, 246}, false}}};
+
+constexpr std::string_view kDamageNotice =
+    "The saved career is damaged and cannot be loaded. It has been kept under another name.";
+constexpr std::string_view kStuckNotice = "The saved career is damaged and cannot be loaded.";
+
+void paintContinueLabel(const Painter& painter) {
+    const Rect words = painter.text("Continue", Point{22, 44}, headline(48, kInk));
+    painter.picture(icon("play", kInk), Point{words.right() + 24, 44}, 1.2);
+}
+
+}  // namespace
+
+StartPage::StartPage(ScreenContext& context)
+    : Screen(context),
+      saved(previewSavedCareer(game().database, context.storage)),
+      kit(saved.state == SaveState::Sound ? saved.club.teamInfo.kit : userKit()),
+      btnPrevFrame(add<Button>("btnPrevFrame", kContinue, ButtonLook{.kind = ButtonKind::Primary})),
+      preview(add<Node>("", kContinue)) {
+    auto& manager = add<KitFigure>("", kManager, 1.55);
+    manager.setKit(kit);
+    manager.breathes = true;
+    addStoreButton(*this, kStoreButton, context);
+    addModeTickets();
+    btnPrevFrame.onClick([this] { btnPrevFrame0Click(); }).show(saved.state == SaveState::Sound);
+    if (saved.state == SaveState::Sound) {
+        career().cupMode = saved.cupMode;
+        addPreview();
+    } else if (saved.state == SaveState::Damaged) {
+        reportDamage();
+    }
+}
+
+void StartPage::addModeTickets() {
+    const Rect first{kFirstTicket.x,
+                     kFirstTicket.y + (saved.state == SaveState::Missing ? kLoneTicketsDrop : 0),
+                     ModeTicket::kWidth, ModeTicket::kHeight};
+    const ButtonKind kind = saved.state == SaveState::Sound ? ButtonKind::Plain : ButtonKind::Primary;
+    add<Label>("", {first.x + 4, first.y - 62, 560, 48}, headline(40), "Run the club. Take the shot.");
+    add<ModeTicket>("btnNextFrame", first, true, kind).onClick([this] { btnNextFrameClick(); }).enter(1);
+    add<ModeTicket>("btnLeague", first.moved({first.w + kTicketGap, 0}), false, ButtonKind::Plain)
+        .onClick([this] { btnLeagueClick(); })
+        .enter(3);
+}
+
+void StartPage::addPreview() {
+    preview.add<Panel>("", kSavedClub, kInk);
+    auto& icnCrestA = preview.add<Crest>("icnCrestA", {16, 15, 72, 72}, kit);
+    icnCrestA.add<Node>("icnCrest", icnCrestA.area()).frame = icnCrestA.frame;
+    preview.add<Label>("txtName", {98, 18, 270, 36}, headline(32), saved.club.teamInfo.teamName);
+    preview.add<LevelBadge>("txtAtmLvl", {98, 58, 58, 26}, teamLevel(saved.club));
+    preview.add<Label>("txtWeek", {166, 58, 200, 26}, body(20, kMist),
+                       fmt::format("Week {}", saved.week + 1));
+    preview.add<MatchBadge>("icnCup1", {376, 25, 52, 52}).setMatch(saved.week, saved.cupMode.cupRound);
+    preview.add<Drawing>("loadButton", {kSavedClub.right(), 8, 228, kSavedClub.h}, paintContinueLabel);
+}
+
+void StartPage::reportDamage() {
+    const bool kept = context.storage.setAside(kSaveRecord);
+    auto& panel = add<Panel>("", kContinue, kChalk);
+    panel.add<Drawing>("", panel.area(), [](const Painter& painter) {
+        painter.fill({0, 0, 80, kContinue.h}, kCoral, Rounding::left(kPanelRadius));
+        painter.picture(icon("save", kInk), Point{40, kContinue.h / 2}, 1.4);
+    });
+    panel.add<Label>("txtDamaged", {100, 12, 560, 84}, body(24, kInk).wrapped(),
+                     std::string(kept ? kDamageNotice : kStuckNotice));
+}
+
+void StartPage::paint(const Painter& painter) const {
+    painter.cached(fmt::format("start page {}", kit), kStage, [this](const Painter& layer) {
+        paintStadiumBackdrop(layer, kit);
+        layer.gradient({0, 0, kStage.w, 260}, kInk.faded(0.75), kInk.faded(0));
+        layer.picture(glowArt({0xF4FFB0}), Point{226, 530}, 1.3, {.widthFactor = 3.4});
+        for (const TeamMate& mate : kTeamMates) {
+            paintFigure(layer, mate.crown, kit, mate.code, 1.15, {.mirrored = mate.mirrored}, Mood::Glad);
+        }
+        paintLogo(layer, kLogoCentre, 0.62);
+    });
+}
+
+void StartPage::tick() {
+    preview.box.y = kContinue.y + btnPrevFrame.depth() * Pressable::kTravel;
+}
+
+void StartPage::btnNextFrameClick() {
+    career().challengeMode = true;
+    moveTo(ScreenId::createPlayerScreen);
+}
+
+void StartPage::btnLeagueClick() {
+    career().challengeMode = false;
+    moveTo(ScreenId::createPlayerScreen);
+}
+
+void StartPage::btnPrevFrame0Click() {
+    career().joinPly = {};
+    moveTo(ScreenId::resumeGate);
+}
+
+}  // namespace boots
