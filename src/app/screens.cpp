@@ -1,4 +1,8 @@
 #include "app/app.h"
+#include "matchday/screens/extra_time_screen.h"
+#include "matchday/screens/full_time_screen.h"
+#include "matchday/screens/half_time_screen.h"
+#include "matchday/screens/penalty_screen.h"
 #include "start/create_player_screen.h"
 #include "start/creation_animation.h"
 #include "start/favourite_club_screen.h"
@@ -49,10 +53,10 @@ std::vector<Timeline::Run> App::screenTable() {
         {"kickOffScreen", "match", 1, 1, make<Unbuilt>(context)},
         {"liveMatchScreen", "match", 2, 2, make<Unbuilt>(context)},
         {"matchTacticsScreen", "match", 3, 3, make<Unbuilt>(context)},
-        {"halfTimeScreen", "match", 4, 4, make<Unbuilt>(context)},
-        {"fullTimeScreen", "match", 5, 5, make<Unbuilt>(context)},
-        {"extraTimeScreen", "match", 6, 6, make<Unbuilt>(context)},
-        {"penaltyScreen", "match", 7, 7, make<Unbuilt>(context)},
+        {"halfTimeScreen", "match", 4, 4, make<HalfTimeScreen>(context, matchScene_)},
+        {"fullTimeScreen", "match", 5, 5, make<FullTimeScreen>(context, matchScene_)},
+        {"extraTimeScreen", "match", 6, 6, make<ExtraTimeScreen>(context, matchScene_)},
+        {"penaltyScreen", "match", 7, 7, make<PenaltyScreen>(context, matchScene_)},
         {"matchResultScreen", "result", 1, 1, make<Unbuilt>(context)},
         {"newCardsScreen", "result", 2, 2, make<Unbuilt>(context)},
         {"seasonEndScreen", "result", 3, 3, make<Unbuilt>(context)},

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/random.h"
 #include "matchday/stadium_designs.h"
 
 namespace boots {
@@ -17,7 +16,6 @@ constexpr double kBoardsLength = 320;
 constexpr double kStandsOut = 55;  ///< from the boards to the middle of a stand
 constexpr Point kEndSeating{78, 196};
 constexpr Point kSideSeating{195, 84};
-constexpr Point kFanGroup{39, 14};
 constexpr int kFanGroupCount = 5;
 constexpr std::array<Color, 6> kPaints{{{0x2468F2}, {0xE62B34}, {0xFFC94A}, {0x2FB574}, {0xE8ECF6}, {0x8A5CE0}}};
 
@@ -106,8 +104,8 @@ private:
             for (int seat = 0; seat < seating.w / kFanGroup.x; ++seat) {
                 if (random.fraction() >= attendance) continue;
                 const Point place{(seat + 0.5) * kFanGroup.x + (row % 2 == 0 ? -2 : 3), (row + 0.3) * kFanGroup.y};
-                const int group = random.below(kFanGroupCount) + 1;
-                add(fmt::format("scenery/fans-{}", group), seating.origin() + place, random.below(2) == 0);
+                std::string group = fanGroupArt(random);
+                add(std::move(group), seating.origin() + place, random.below(2) == 0);
             }
         }
     }
@@ -126,6 +124,10 @@ private:
 };
 
 }  // namespace
+
+std::string fanGroupArt(Random& random) {
+    return fmt::format("scenery/fans-{}", random.below(kFanGroupCount) + 1);
+}
 
 std::vector<GroundPiece> groundPlan(const PitchLook& look, Side home, bool isHighQuality) {
     const StadiumDesign& design = stadiumDesign(look.fieldShadow);

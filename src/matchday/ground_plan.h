@@ -5,6 +5,7 @@
 
 #include "base/color.h"
 #include "base/geometry.h"
+#include "base/random.h"
 #include "data/side.h"
 #include "state/match_day.h"
 
@@ -12,6 +13,12 @@ namespace boots {
 
 /// All of the ground that there is, in engine units: more than the camera can reach at either zoom.
 inline constexpr Rect kGroundBounds = Rect::around({}, 1220, 860);
+
+/// The room that three fans take up in a stand.
+inline constexpr Point kFanGroup{39, 14};
+
+/// One of the pictures of three fans.
+std::string fanGroupArt(Random& random);
 
 /// A picture at its own size, centred on a point of the ground.
 struct GroundPiece {

@@ -40,6 +40,9 @@ public:
     /// Stops play and opens the tactics screen.
     void pause();
 
+    /// The side that the statistics table shows. Each page takes it over from the last.
+    Side& toggle1() { return current->toggle1; }
+
     void toggleSound();
 
     /// "ON" or "Off".
@@ -60,6 +63,7 @@ private:
         std::string txtClock = engine.clockText();
         bool isHighQuality;
         bool playerIcon = false;
+        Side toggle1 = Side::A;
     };
 
     void follow(const Cues& cues);
