@@ -64,6 +64,8 @@ Node* Node::hitTest(Point point) {
 
 void Node::draw(const Painter& painter) const {
     if (!visible || opacity <= 0 || scale <= 0) return;
+    // What has yet to enter is not rasterised either, so staggered rows spread their cost over the frames.
+    if (entersAt && age <= *entersAt) return;
     Painter own = painter.translated(box.origin()).faded(opacity);
     if (entersAt) own = entering(own, age - *entersAt);
     if (scale != 1) own = own.stretched(area().centre(), scale);

@@ -57,11 +57,11 @@ StatisticsSheet::StatisticsSheet(const Edition& edition, MatchScene& scene, Rand
     for (const Side side : kSides) addClub(side);
     add<Label>("txtClock", kTitle, caption().centred(), std::string(edition.clock));
     if (edition.clock.empty()) add<Label>("", kTitle, caption().centred(), std::string(edition.title));
-    add<MatchFacts>("", kFacts, game, scene.state(), decoration);
+    add<MatchFacts>("", kFacts, game, scene.state(), decoration).enter(1);
 
     auto& toggle = add<Button>(std::string(edition.toggleName), kToggle);
     toggle.add<Drawing>("", toggle.face(), [this](const Painter& painter) { paintToggle(painter); });
-    toggle.onRelease([this] { btnAtmStatUp(); });
+    toggle.enter(3).onRelease([this] { btnAtmStatUp(); });
     showAtmStat();
 }
 
