@@ -1,8 +1,10 @@
 #include "app/app.h"
+#include "club/screens/news_screen.h"
 #include "matchday/screens/extra_time_screen.h"
 #include "matchday/screens/full_time_screen.h"
 #include "matchday/screens/half_time_screen.h"
 #include "matchday/screens/penalty_screen.h"
+#include "season/screens/loading_screen.h"
 #include "start/create_player_screen.h"
 #include "start/creation_animation.h"
 #include "start/favourite_club_screen.h"
@@ -38,8 +40,8 @@ std::vector<Timeline::Run> App::screenTable() {
         {"teamNameScreen", "create", 5, 5, make<TeamNameScreen>(context)},
         {"creationAnimation", "create", 6, 15, make<CreationAnimation>(context)},
         {"squadSetupFrame", "create", 16, 16, make<SquadSetupFrame>(context)},
-        {"loadingScreen", "loading", 1, 163, make<Unbuilt>(context)},
-        {"newsScreen", "menu", 1, 1, make<Unbuilt>(context)},
+        {"loadingScreen", "loading", 1, 163, make<LoadingScreen>(context)},
+        {"newsScreen", "menu", 1, 1, make<NewsScreen>(context)},
         {"dailyBonusScreen", "menu", 3, 3, make<Unbuilt>(context)},
         {"squadListScreen", "menu", 4, 4, make<Unbuilt>(context)},
         {"marketScreen", "menu", 5, 5, make<Unbuilt>(context)},

@@ -51,6 +51,9 @@ enum class ScreenId {
 /// The frame of the loading screen at which a pass begins when there is no season to set up.
 inline constexpr int kLoadingPassFrame = 2;
 
+/// The frame from which the loading screen only leads on to the news.
+inline constexpr int kLoadingTailFrame = 162;
+
 /// All that a screen may reach. It outlives every screen.
 struct ScreenContext {
     Game& game;

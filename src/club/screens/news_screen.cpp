@@ -1,0 +1,146 @@
+#include "club/screens/news_screen.h"
+
+#include <fmt/core.h>
+
+#include "base/text.h"
+#include "widgets/club_rooms.h"
+#include "widgets/confetti.h"
+#include "widgets/figures.h"
+#include "widgets/links.h"
+
+namespace boots {
+namespace {
+
+constexpr Rect kCrest{16, 16, 64, 64};
+constexpr Rect kClubName{92, 22, 460, 52};
+constexpr Point kStoreButton{1056, 16};
+
+constexpr double kFigureSize = 1.6;
+constexpr Rect kFigure{128, 84, 320, 400};
+constexpr Point kShineCentre{288, 290};
+constexpr Rect kPlate{56, 490, 464, 88};
+
+constexpr Rect kFrontPage{576, 96, 544, 444};
+constexpr Rect kMasthead{16, 8, 512, 36};
+constexpr Rect kHeadline{16, 56, 512, 108};
+constexpr Rect kTransferPicture{16, 172, 512, 256};
+
+constexpr int kLongClubName = 14;  ///< characters; from here on it is drawn narrower
+
+struct TransferPicture {
+    const char* art;
+    Rect clubName;  ///< on the scarf, the contract, the gate or the cheque
+};
+
+constexpr EnumArray<NewsKind, TransferPicture, 4> kTransferPictures{{{
+    {"news/welcome", {116, 74, 280, 48}},
+    {"news/contract", {112, 32, 284, 48}},
+    {"news/farewell", {116, 32, 280, 48}},
+    {"news/cheque", {108, 48, 336, 48}},
+}}};
+
+std::string detailLine(const PlayerProfile& profile) {
+    const char* foot =
+        profile.foot == Foot::Left ? "Left ft" : (profile.foot == Foot::Both ? "Both fts" : "Right ft");
+    return fmt::format("{} age, {}cm, {}", profile.age, profile.height, foot);
+}
+
+void paintNewsprint(const Painter& painter) {
+    const Rect page{0, 0, kFrontPage.w, kFrontPage.h};
+    painter.fill(page.moved({0, 6}).inset(6, 0), kChalk.mixed(kInk, 0.35), kChipRadius);
+    painter.fill(page, kChalk, kChipRadius);
+    painter.text("The Touchline Times", kMasthead, headline(28, kInk));
+    painter.text("Transfer news", kMasthead, caption(kSlate).right());
+    painter.fill({kMasthead.x, kMasthead.bottom(), kMasthead.w, 3}, kInk);
+    painter.fill({kMasthead.x, kMasthead.bottom() + 5, kMasthead.w, 1}, kInk);
+}
+
+}  // namespace
+
+NewsScreen::NewsScreen(ScreenContext& context) : Screen(context) {
+    returnToClub(game());
+    bg.frame = clubRoomOf(career().week) + 1;
+    const std::optional<NewsStory> story = waitingStory(game());
+    if (!story) {
+        goTo(routeWithoutNews(career()));
+        return;
+    }
+    addFigure(*story);
+    addPlate(*story);
+    addFrontPage(*story);
+    addHeader();
+    add<Button>("btnMenu01", kPrimaryAction, primary("Continue")).onClick([this] { btnMenu01Click(); });
+    if (story->isArrival()) add<Confetti>("", kStage, context.decoration).burst(kShineCentre, userKit());
+}
+
+void NewsScreen::addHeader() {
+    add<Crest>("icnCrestA", kCrest, userKit());
+    add<Label>("", kClubName, headline(40), game().atm().teamInfo.teamName);
+    addStoreButton(*this, kStoreButton, context);
+}
+
+void NewsScreen::addFigure(const NewsStory& story) {
+    add<Drawing>(
+        "animShinning", Rect::around(kShineCentre, 2 * kShineRadius, 2 * kShineRadius),
+        [this](const Painter& painter) {
+            painter.picture(shineArt(), Point{kShineRadius, kShineRadius}, 1, {.degrees = age * 0.4});
+        })
+        .show(story.isArrival());
+
+    const PlayerRecord& player = game().ply[story.player];
+    KitFigure& animPlayerPic = add<KitFigure>("animPlayerPic", kFigure, kFigureSize);
+    animPlayerPic.setPlayer(story.player, player, userKit());
+    animPlayerPic.breathes = true;
+    animPlayerPic.mood =
+        story.kind == NewsKind::Released ? Mood::Sad : (story.isArrival() ? Mood::Glad : Mood::Calm);
+    if (story.isWelcome) {
+        animPlayerPic.drop = 200 - player.profile.height;
+        animPlayerPic.widthFactor = 0.9 + player.abilities[Ability::Body] / 30.0;
+    }
+}
+
+void NewsScreen::addPlate(const NewsStory& story) {
+    const PlayerProfile& profile = game().ply[story.player].profile;
+    Node& plate = add<Panel>("", kPlate, kInk).enter(2);
+    plate.add<Label>("txtShowB8", {12, 12, 84, 64},
+                     headline(64, ratingColourLadder(profile.overall)).centred(),
+                     std::to_string(profile.overall));
+    plate.add<Label>("txtJoiningPly", {108, 12, 276, 36}, strong(30), shortName(profile));
+    plate.add<Label>("txtPlyAge0", {108, 48, 276, 28}, body(22, kMist), detailLine(profile));
+    plate.add<Label>("txtPlyPos", {388, 12, 64, 64}, headline(40, positionColor(profile.position)).centred(),
+                     std::string(positionCode(profile.position)));
+}
+
+void NewsScreen::addFrontPage(const NewsStory& story) {
+    Node& page = add<Drawing>("", kFrontPage, paintNewsprint).enter(4);
+    page.add<Label>("txtSignningPly", kHeadline,
+                    headline(story.isArrival() ? 56 : 80, kInk).centred().wrapped(), story.headline);
+
+    const TransferPicture& picture = kTransferPictures[story.kind];
+    const std::string& club = game().atm().teamInfo.teamName;
+    Node& animTransfer =
+        page.add<Picture>("animTransfer", kTransferPicture, inKit(Art(picture.art), userKit()));
+    animTransfer.frame = static_cast<int>(story.kind) + 1;
+    animTransfer.add<Label>(
+        "txtAtmName", picture.clubName,
+        headline(40, kInk).centred().narrowed(characterCount(club) < kLongClubName ? 1 : 0.9), club);
+}
+
+void NewsScreen::btnMenu01Click() {
+    goTo(dismissStory(career()));
+}
+
+void NewsScreen::goTo(AfterNews next) const {
+    switch (next) {
+        case AfterNews::Hub: return moveTo(ScreenId::hubScreen);
+        case AfterNews::Training: return moveTo(ScreenId::trainingScreen);
+        case AfterNews::League: return moveTo(ScreenId::leagueScreen);
+        case AfterNews::MoreNews: return moveTo(ScreenId::loadingScreen, kLoadingTailFrame);
+    }
+}
+
+void NewsScreen::paint(const Painter& painter) const {
+    paintClubRoom(painter, bg.frame - 1, userKit());
+}
+
+}  // namespace boots
