@@ -3,6 +3,8 @@
 #include "matchday/screens/extra_time_screen.h"
 #include "matchday/screens/full_time_screen.h"
 #include "matchday/screens/half_time_screen.h"
+#include "matchday/screens/line_up_screen.h"
+#include "matchday/screens/match_loading_screen.h"
 #include "matchday/screens/penalty_screen.h"
 #include "season/screens/loading_screen.h"
 #include "start/create_player_screen.h"
@@ -45,13 +47,13 @@ std::vector<Timeline::Run> App::screenTable() {
         {"dailyBonusScreen", "menu", 3, 3, make<Unbuilt>(context)},
         {"squadListScreen", "menu", 4, 4, make<Unbuilt>(context)},
         {"marketScreen", "menu", 5, 5, make<Unbuilt>(context)},
-        {"lineUpScreen", "menu", 6, 6, make<Unbuilt>(context)},
+        {"lineUpScreen", "menu", 6, 6, make<LineUpScreen>(context)},
         {"hubScreen", "menu", 8, 8, make<Unbuilt>(context)},
         {"leagueScreen", "menu", 9, 9, make<Unbuilt>(context)},
         {"trainingScreen", "menu", 10, 10, make<Unbuilt>(context)},
         {"profileScreen", "menu", 11, 11, make<Unbuilt>(context)},
         {"historyScreen", "menu", 12, 12, make<Unbuilt>(context)},
-        {"matchLoadingScreen", "loading2", 1, 61, make<Unbuilt>(context)},
+        {"matchLoadingScreen", "loading2", 1, 61, make<MatchLoadingScreen>(context)},
         {"kickOffScreen", "match", 1, 1, make<Unbuilt>(context)},
         {"liveMatchScreen", "match", 2, 2, make<Unbuilt>(context)},
         {"matchTacticsScreen", "match", 3, 3, make<Unbuilt>(context)},

@@ -1,0 +1,74 @@
+#include "matchday/board/dragged_player.h"
+
+#include "matchday/board/board_slot.h"
+#include "widgets/figures.h"
+
+namespace boots {
+namespace {
+
+constexpr double kTapRadius = 10;
+constexpr int kLiftTicks = 4;
+constexpr double kHeadroom = 112;  ///< nearer the top of the stage, the player stops rising with the pointer
+
+constexpr Rect kNameTag{-54, -46, 108, 26};
+constexpr Point kSign{44, -66};
+
+void paintSign(const Painter& painter, int frame) {
+    if (frame == 1) {
+        painter.disc(kSign, 16, kInk);
+        painter.picture(icon("swap"), kSign, 0.7);
+        return;
+    }
+    const Point above{0, -68};
+    const RunArrow arrow = frame == 2 ? RunArrow::Attack : RunArrow::Defend;
+    painter.disc(above, 30, kChalk);
+    painter.ring(above, 30, kInk, 3);
+    paintRunArrow(painter, above, arrow, 1.8);
+}
+
+}  // namespace
+
+DraggedPlayer::DraggedPlayer()
+    : btnDrag(add<Drawing>("btnDrag", {}, [this](const Painter& painter) { paintPlayer(painter); })),
+      btnDrag2(add<Clip>("btnDrag2", {}, paintSign)) {
+    hide();
+}
+
+void DraggedPlayer::pickUp(const Game& game, int slot) {
+    code = game.atm().squad[slot];
+    kit = game.matchDay.jersey[Side::A];
+    surname = game.ply[code].profile.surname;
+    liftedAt.reset();
+    show();
+}
+
+void DraggedPlayer::offerArrow(std::optional<RunArrow> arrow) {
+    btnDrag2.stopAt(!arrow ? 1 : (*arrow == RunArrow::Attack ? 2 : 3));
+    btnDrag.opacity = arrow ? 0 : 1;
+}
+
+void DraggedPlayer::paintChildren(const Painter& painter) const {
+    if (!liftedAt) return;
+    const double lifted = overshoot(progress(age + 1, *liftedAt, kLiftTicks));
+    Node::paintChildren(painter.translated({0, std::max(0.0, kHeadroom - box.y)}).stretched({}, lifted));
+}
+
+void DraggedPlayer::pointerEvent(const PointerEvent& event) {
+    if (event.type == PointerEvent::Type::Press) {
+        pressedAt = event.at;
+    } else if (event.type != PointerEvent::Type::Move) {
+        hide();
+    } else if (!liftedAt && !Rect::around(pressedAt, 2 * kTapRadius, 2 * kTapRadius).contains(event.at)) {
+        liftedAt = age;
+    }
+    box = {event.at.x, event.at.y};
+}
+
+void DraggedPlayer::paintPlayer(const Painter& painter) const {
+    paintBust(painter, {0, kNameTag.y}, kit, code, 1.2);
+    painter.fill(kNameTag.inset(-2), kInk, 10);
+    painter.fill(kNameTag, kChalk, kChipRadius);
+    painter.text(surname, kNameTag.inset(6, 0), strong(20, kInk).centred());
+}
+
+}  // namespace boots
