@@ -10,6 +10,11 @@
 #include "start/create_player_screen.h"
 #include "start/creation_animation.h"
 #include "start/favourite_club_screen.h"
+#include "season/screens/cup_summary_screen.h"
+#include "season/screens/division_ladder_screen.h"
+#include "season/screens/match_result_screen.h"
+#include "season/screens/new_cards_screen.h"
+#include "season/screens/season_end_screen.h"
 #include "start/logo_screen.h"
 #include "start/resume_gate.h"
 #include "start/start_page.h"
@@ -66,6 +71,15 @@ std::vector<Timeline::Run> App::screenTable() {
         {"seasonEndScreen", "result", 3, 3, make<Unbuilt>(context)},
         {"cupSummaryScreen", "result", 4, 4, make<Unbuilt>(context)},
         {"divisionLadderScreen", "result", 5, 5, make<Unbuilt>(context)},
+        {"halfTimeScreen", "match", 4, 4, make<Unbuilt>(context)},
+        {"fullTimeScreen", "match", 5, 5, make<Unbuilt>(context)},
+        {"extraTimeScreen", "match", 6, 6, make<Unbuilt>(context)},
+        {"penaltyScreen", "match", 7, 7, make<Unbuilt>(context)},
+        {"matchResultScreen", "result", 1, 1, make<MatchResultScreen>(context)},
+        {"newCardsScreen", "result", 2, 2, make<NewCardsScreen>(context)},
+        {"seasonEndScreen", "result", 3, 3, make<SeasonEndScreen>(context)},
+        {"cupSummaryScreen", "result", 4, 4, make<CupSummaryScreen>(context)},
+        {"divisionLadderScreen", "result", 5, 5, make<DivisionLadderScreen>(context)},
     };
 }
 

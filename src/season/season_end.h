@@ -4,8 +4,7 @@
 
 namespace boots {
 
-/// Numbered as the pictures of the league emblem, from 1.
-enum class Finish { Champion = 1, Promoted, Stays };
+enum class Finish { Champion, Promoted, Stays };
 
 /// What a place in the final table comes to.
 Finish finishIn(int leaguePos);

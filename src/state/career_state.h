@@ -20,6 +20,10 @@ constexpr bool isCupWeek(int week) {
     return week % 3 == 2;
 }
 
+constexpr int weekOfCupRound(int round) {
+    return 3 * round + 2;
+}
+
 enum class CupStatus {
     Out = -2,       ///< knocked out; a league week
     RestWeek = -1,  ///< knocked out; a cup week, so there is no match
