@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include "club/daily_bonus.h"
+
 namespace boots {
 
 App::App(const Devices& devices, const Assets& assets, BuildSettings settings, std::uint64_t seed)
@@ -55,6 +57,8 @@ void App::moveTo(ScreenId screen, std::optional<int> frame) {
 
 void App::deliverAdvertEvents() {
     while (const std::optional<AdEvent> event = ads.takeEvent()) {
+        // The squad has its reward whichever screen is shown by the time that it comes.
+        if (event->rewardType == kTeamReward) takeTeamReward(game_);
         static_cast<Screen*>(timeline_.page())->advertEvent(*event);
         timeline_.settle();
     }

@@ -1,4 +1,8 @@
 #include "app/app.h"
+#include "club/screens/daily_bonus_screen.h"
+#include "club/screens/history_screen.h"
+#include "club/screens/hub_screen.h"
+#include "club/screens/league_screen.h"
 #include "club/screens/news_screen.h"
 #include "matchday/screens/extra_time_screen.h"
 #include "matchday/screens/full_time_screen.h"
@@ -49,15 +53,15 @@ std::vector<Timeline::Run> App::screenTable() {
         {"squadSetupFrame", "create", 16, 16, make<SquadSetupFrame>(context)},
         {"loadingScreen", "loading", 1, 163, make<LoadingScreen>(context)},
         {"newsScreen", "menu", 1, 1, make<NewsScreen>(context)},
-        {"dailyBonusScreen", "menu", 3, 3, make<Unbuilt>(context)},
+        {"dailyBonusScreen", "menu", 3, 3, make<DailyBonusScreen>(context)},
         {"squadListScreen", "menu", 4, 4, make<Unbuilt>(context)},
         {"marketScreen", "menu", 5, 5, make<Unbuilt>(context)},
         {"lineUpScreen", "menu", 6, 6, make<LineUpScreen>(context)},
-        {"hubScreen", "menu", 8, 8, make<Unbuilt>(context)},
-        {"leagueScreen", "menu", 9, 9, make<Unbuilt>(context)},
+        {"hubScreen", "menu", 8, 8, make<HubScreen>(context)},
+        {"leagueScreen", "menu", 9, 9, make<LeagueScreen>(context)},
         {"trainingScreen", "menu", 10, 10, make<Unbuilt>(context)},
         {"profileScreen", "menu", 11, 11, make<Unbuilt>(context)},
-        {"historyScreen", "menu", 12, 12, make<Unbuilt>(context)},
+        {"historyScreen", "menu", 12, 12, make<HistoryScreen>(context)},
         {"matchLoadingScreen", "loading2", 1, 61, make<MatchLoadingScreen>(context)},
         {"kickOffScreen", "match", 1, 1, make<Unbuilt>(context)},
         {"liveMatchScreen", "match", 2, 2, make<Unbuilt>(context)},

@@ -1,6 +1,8 @@
 #include "club/agenda.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
+
+#include <algorithm>
 
 namespace boots {
 namespace {
@@ -84,8 +86,9 @@ void nameCupRound(CareerState& career) {
         career.textAtmCup = fmt::format("Round {}", round + 1);
     } else if (career.cupMode.knockedOut()) {
         career.textAtmCup = "-";
-    } else if (round < kCupRounds) {
-        career.textAtmCup = kCupRoundNames[round].name;
+    } else {
+        // A cup that has been won keeps the name of its last round.
+        career.textAtmCup = kCupRoundNames[std::min(round, kCupRounds - 1)].name;
     }
 }
 

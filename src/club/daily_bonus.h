@@ -9,6 +9,8 @@ inline constexpr int kDailyCondition = 5;
 inline constexpr int kDailyMoney = 10;
 inline constexpr int kVideoCondition = 3;
 
+inline constexpr auto kTeamReward = "Team";  ///< the reward type of the hub's video
+
 enum class DailyGift { Condition, Money };
 
 /// The daily check. When a gift is due, the next 24 hours begin at once, before it is chosen.

@@ -1,6 +1,6 @@
 #include "club/season_review.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 

@@ -66,7 +66,6 @@ TEST(Agenda, NamesThePlayButtonAndTheCupRound) {
     }};
     for (const Case& c : kCases) {
         CareerState career = seasonAt(c.week, c.cupRound, c.knockedOut);
-        career.textAtmCup = "Finals";
         nameCupRound(career);
         EXPECT_EQ(playLabel(career), c.play);
         EXPECT_EQ(career.textAtmCup, c.hubRound);
