@@ -2,15 +2,16 @@
 add_library(portable_libraries INTERFACE)
 
 if(EMSCRIPTEN)
-    # Emscripten must not see the rest of /usr/include, so the three get a folder of their own.
+    # Emscripten must not see the rest of /usr/include, so these headers get a folder of their own.
     set(headers ${CMAKE_BINARY_DIR}/include)
     file(MAKE_DIRECTORY ${headers})
-    foreach(name nlohmann fmt utf8 utf8.h)
+    foreach(name nlohmann fmt utf8 utf8.h CLI)
         find_file(${name}_path ${name} PATHS /usr/include REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
         file(CREATE_LINK ${${name}_path} ${headers}/${name} SYMBOLIC)
     endforeach()
     target_include_directories(portable_libraries SYSTEM INTERFACE ${headers})
     target_compile_definitions(portable_libraries INTERFACE FMT_HEADER_ONLY)
+    add_library(CLI11::CLI11 ALIAS portable_libraries)
     return()
 endif()
 

@@ -25,7 +25,7 @@ TextField* Stage::focusedField() const {
 
 bool Stage::draw() {
     const double pixelsPerUnit = canvas.pixelsPerUnit();
-    if (pixelsPerUnit != shownPixelsPerUnit) repaintAll();
+    if (pixelsPerUnit != shownPixelsPerUnit) forgetImages();
     shownPixelsPerUnit = pixelsPerUnit;
 
     commands.clear();
@@ -37,9 +37,9 @@ bool Stage::draw() {
     return changed;
 }
 
-void Stage::repaintAll() {
+void Stage::forgetImages() {
     cache.clear();
-    shown.clear();
+    forgetPicture();
 }
 
 double Stage::textWidth(std::string_view text, const TextStyle& style) {

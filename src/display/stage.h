@@ -23,8 +23,11 @@ public:
     /// Shows the stage on the canvas, unless it looks just as it did last time. Says whether it drew.
     bool draw();
 
-    /// The canvas has lost its picture and perhaps its images.
-    void repaintAll();
+    /// The canvas has lost its picture, so the next draw() must draw.
+    void forgetPicture() { shown.clear(); }
+
+    /// It has lost its images too.
+    void forgetImages();
 
     double textWidth(std::string_view text, const TextStyle& style);
 

@@ -8,9 +8,6 @@ namespace {
 
 using Type = PointerEvent::Type;
 
-/// The middle first; then further out, for a control that is partly covered.
-constexpr std::array kProbes{0.5, 0.3, 0.7, 0.1, 0.9};
-
 SDL_Surface* createSurface(double pixelsPerUnit) {
     return made(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(std::lround(kStage.w * pixelsPerUnit)),
                                                static_cast<int>(std::lround(kStage.h * pixelsPerUnit)), 32,
@@ -100,12 +97,12 @@ void Driver::moveClock(double seconds) {
 
 std::vector<Control> Driver::look() {
     std::vector<Control> controls;
-    for (const Found& found : visibleControls()) controls.push_back(describe(found));
+    for (const NamedNode& found : visibleControls(root())) controls.push_back(describe(found));
     return controls;
 }
 
 bool Driver::shows(std::string_view control) {
-    return !matching(control).empty();
+    return !controlsNamed(root(), control).empty();
 }
 
 Control Driver::control(std::string_view name) {
@@ -113,7 +110,7 @@ Control Driver::control(std::string_view name) {
 }
 
 Point Driver::tapPoint(std::string_view control) {
-    if (const std::optional<Point> at = reach(*find(control).node)) return *at;
+    if (const std::optional<Point> at = tapPointOf(root(), *find(control).node)) return *at;
     throw DriverError(fmt::format("{} is covered or takes no taps on {}", control, screen()));
 }
 
@@ -124,33 +121,8 @@ void Driver::shot(const std::string& pngFile) {
     }
 }
 
-void Driver::collect(Node& node, const std::string& prefix, std::vector<Found>& found) {
-    if (!node.visible) return;
-    if (!node.name.empty()) found.push_back({prefix + node.name, &node});
-    const std::string inner = node.name.empty() ? prefix : prefix + node.name + '.';
-    for (const auto& child : node.children()) {
-        if (!node.clips || child->box.overlaps(node.area())) collect(*child, inner, found);
-    }
-}
-
-std::vector<Driver::Found> Driver::visibleControls() {
-    std::vector<Found> found;
-    collect(app.stage().root(), "", found);
-    return found;
-}
-
-std::vector<Driver::Found> Driver::matching(std::string_view name) {
-    const std::string ending = '.' + std::string(name);
-    std::vector<Found> matches;
-    for (Found& found : visibleControls()) {
-        if (found.name == name) return {std::move(found)};
-        if (found.name.ends_with(ending)) matches.push_back(std::move(found));
-    }
-    return matches;
-}
-
-Driver::Found Driver::find(std::string_view name) {
-    std::vector<Found> matches = matching(name);
+NamedNode Driver::find(std::string_view name) {
+    std::vector<NamedNode> matches = controlsNamed(root(), name);
     if (matches.empty()) throw DriverError(fmt::format("{} is not shown on {}", name, screen()));
     if (matches.size() > 1) {
         throw DriverError(fmt::format("{} could be {} or {}", name, matches[0].name, matches[1].name));
@@ -158,28 +130,11 @@ Driver::Found Driver::find(std::string_view name) {
     return std::move(matches.front());
 }
 
-std::optional<Point> Driver::reach(const Node& node) {
-    const Rect box = node.stageBox().clippedTo(kStage);
-    std::optional<Point> byRelative;
-    for (const double down : kProbes) {
-        for (const double across : kProbes) {
-            const Point at{box.x + box.w * across, box.y + box.h * down};
-            const Node* hit = box.empty() ? nullptr : app.stage().root().hitTest(at);
-            if (hit == nullptr || !hit->takesTaps()) continue;
-            if (hit == &node) return at;
-            // A list is reached through its rows, and a button's label through the button.
-            const bool related = hit->isWithin(node) || (!node.takesTaps() && node.isWithin(*hit));
-            if (related && !byRelative) byRelative = at;
-        }
-    }
-    return byRelative;
-}
-
-Control Driver::describe(const Found& found) {
+Control Driver::describe(const NamedNode& found) {
     Readout readout = found.node->readout();
     return {.name = found.name,
             .box = found.node->stageBox(),
-            .tappable = found.node->takesTaps() && reach(*found.node).has_value(),
+            .tappable = found.node->takesTaps() && tapPointOf(root(), *found.node).has_value(),
             .text = std::move(readout.text),
             .color = readout.color,
             .frame = readout.frame};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/app.h"
+#include "display/survey.h"
 #include "hosts/headless/headless_devices.h"
 #include "hosts/native/sdl_canvas.h"
 
@@ -72,17 +73,9 @@ public:
     ManualClock clock;
 
 private:
-    struct Found {
-        std::string name;
-        Node* node;
-    };
-
-    static void collect(Node& node, const std::string& prefix, std::vector<Found>& found);
-    std::vector<Found> visibleControls();
-    std::vector<Found> matching(std::string_view name);
-    Found find(std::string_view name);
-    std::optional<Point> reach(const Node& node);
-    Control describe(const Found& found);
+    Node& root() { return app.stage().root(); }
+    NamedNode find(std::string_view name);
+    Control describe(const NamedNode& found);
 
     const Assets assets = installedAssets();
     SurfacePtr surface;

@@ -1,0 +1,142 @@
+#include "hosts/desktop/desktop_host.h"
+
+#include <SDL_image.h>
+
+#include <random>
+#include <thread>
+
+namespace boots {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+constexpr Steady::duration kTick = Steady::duration(std::chrono::seconds(1)) / kTicksPerSecond;
+
+SDL_Window* openWindow(const DesktopOptions& options, const Assets& assets) {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
+    const auto width = static_cast<int>(kStage.w);
+    const auto height = static_cast<int>(kStage.h);
+    SDL_Window* window = made(SDL_CreateWindow("Boots & Clipboard", SDL_WINDOWPOS_CENTERED,
+                                               SDL_WINDOWPOS_CENTERED, width, height, flags),
+                              "open a window");
+    SDL_SetWindowMinimumSize(window, width / 4, height / 4);
+    if (const SurfacePtr icon{IMG_Load(assets.pathOf("art/logo/icon.svg").c_str())})
+        SDL_SetWindowIcon(window, icon.get());
+    return window;
+}
+
+std::string saveFolder(const DesktopOptions& options) {
+    if (!options.saveDir.empty()) return options.saveDir;
+    const std::unique_ptr<char, FreedBy<SDL_free>> folder(made(
+        SDL_GetPrefPath("", "boots-and-clipboard"), "find a folder for the saved career (try --save-dir)"));
+    return folder.get();
+}
+
+}  // namespace
+
+DesktopHost::Video::Video() {
+#ifdef __linux__
+    // Left to itself, SDL would settle for a display that nobody can see.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER,
+                SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11,kmsdrm");
+#endif
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
+    }
+}
+
+DesktopHost::DesktopHost(const DesktopOptions& options)
+    : window(openWindow(options, assets)),
+      renderer(made(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE), "draw in the window")),
+      canvas(renderer.get(), kStage),
+      storage(saveFolder(options)),
+      app({canvas, audio, storage, *this, clock}, assets, settings, std::random_device{}()) {}
+
+void DesktopHost::run() {
+    for (Steady::time_point due = Steady::now(); running;) {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
+        app.tick();
+        followKeyboardFocus();
+        if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) == 0) app.draw();
+
+        // One step a frame: time that was lost is not made up for.
+        due = std::max(due + kTick, Steady::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void DesktopHost::keepAwake(bool awake) {
+    if (awake) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+/// SDL turns the first finger on a touch screen into the left mouse button.
+void DesktopHost::handle(const SDL_Event& event) {
+    using Type = PointerEvent::Type;
+    switch (event.type) {
+        case SDL_QUIT: running = false; break;
+        case SDL_WINDOWEVENT: handleWindow(event.window); break;
+        case SDL_KEYDOWN: handleKey(event.key); break;
+        case SDL_MOUSEMOTION: pointer(Type::Move, event.motion.x, event.motion.y); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            pointer(event.button.state == SDL_PRESSED ? Type::Press : Type::Release, event.button.x,
+                    event.button.y);
+            break;
+        case SDL_TEXTINPUT:
+            if (TextField* field = app.stage().focusedField()) field->append(event.text.text);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: app.stage().forgetImages(); break;
+        default: break;
+    }
+}
+
+void DesktopHost::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: app.focusChanged(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: app.focusChanged(false); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: app.stage().forgetPicture(); break;
+        default: break;
+    }
+}
+
+void DesktopHost::handleKey(const SDL_KeyboardEvent& event) {
+    const SDL_Keycode key = event.keysym.sym;
+    TextField* field = app.stage().focusedField();
+    if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && event.repeat == 0) app.backKey();
+    if (key == SDLK_BACKSPACE && field != nullptr) field->eraseLast();
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) app.stage().endEditing();
+}
+
+void DesktopHost::pointer(PointerEvent::Type type, int windowX, int windowY) {
+    int windowWidth = 0;
+    int pixelWidth = 0;
+    SDL_GetWindowSize(window.get(), &windowWidth, nullptr);
+    SDL_GetRendererOutputSize(renderer.get(), &pixelWidth, nullptr);
+    const double density = static_cast<double>(pixelWidth) / windowWidth;
+
+    const SDL_Rect stage = canvas.viewport();
+    app.pointer(
+        {type, Point{windowX * density - stage.x, windowY * density - stage.y} / canvas.pixelsPerUnit()});
+    followKeyboardFocus();
+}
+
+void DesktopHost::followKeyboardFocus() {
+    const bool wanted = app.stage().focusedField() != nullptr;
+    if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+}  // namespace boots

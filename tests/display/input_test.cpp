@@ -1,0 +1,111 @@
+#include <utility>
+
+#include "display/fake_canvas.h"
+#include "display/list_control.h"
+#include "display/timeline.h"
+
+namespace boots {
+
+using Input = OnStage;
+
+TEST_F(Input, AFingerComesOverAControlBeforeEveryPressAndClicksOnlyWhereItPressed) {
+    addWitness(root, "a", {0, 0, 50, 50});
+    addWitness(root, "b", {50, 0, 50, 50});
+    press(10, 10);
+    release(10, 10);
+    press(10, 10);
+    release(60, 10);
+    EXPECT_EQ(log, "a.over a.press a.release a.click a.over a.press b.over b.release ");
+}
+
+TEST_F(Input, HiddenDisabledCoveredAndCancelledControlsDoNothing) {
+    addWitness(root, "hidden", {0, 0, 50, 50}).hide();
+    addWitness(root, "disabled", {50, 0, 50, 50}).enabled = false;
+    addWitness(root, "covered", {100, 0, 50, 50});
+    root.add<Node>("", {100, 0, 50, 50}).solid = true;
+    for (const double x : {10, 60, 110}) {
+        press(x, 10);
+        release(x, 10);
+    }
+    addWitness(root, "a", {0, 0, 50, 50});
+    press(10, 10);
+    stage.pointer({PointerEvent::Type::Cancel, {}});
+    release(10, 10);
+    EXPECT_EQ(log, "a.over a.press ");
+}
+
+TEST_F(Input, AFieldKeepsOneLineOfWholeCharacters) {
+    auto& field = root.add<TextField>("", {0, 0, 200, 50}, TextStyle{}, "Ōe", 4);
+    press(10, 10);
+    ASSERT_EQ(stage.focusedField(), &field);
+    field.append("\n山田太");
+    EXPECT_EQ(field.text, "Ōe山田");
+    field.eraseLast();
+    EXPECT_EQ(field.text, "Ōe山");
+    press(300, 10);
+    EXPECT_EQ(stage.focusedField(), nullptr);
+}
+
+TEST_F(Input, AHeldFingerScrollsAListAndThenSelectsNoRow) {
+    auto& list = root.add<ListControl>("", {0, 0, 200, 210}, 70, 3.5);
+    std::vector<int> painted;
+    list.paintRow = [&](const Painter&, int row) { painted.push_back(row); };
+    list.onSelect = [](int) {};
+    list.setRowCount(800);
+
+    press(10, 130);
+    move(10, 95);
+    for (int tick = 0; tick < 3; ++tick) root.advance();
+    release(10, 95);
+    root.advance();
+    EXPECT_DOUBLE_EQ(list.scroll(), 30);
+    EXPECT_FALSE(list.selected);
+
+    press(10, 50);
+    release(10, 50);
+    EXPECT_EQ(list.selected, 1);
+
+    stage.draw();
+    EXPECT_EQ(painted, (std::vector{0, 1, 2, 3}));
+    list.setRowCount(2);
+    EXPECT_EQ(list.scroll(), 0);
+}
+
+namespace {
+
+struct NotingPage : Page {
+    explicit NotingPage(std::string& log) : log(log) {}
+    ~NotingPage() override { log += "gone "; }
+    void frameReached(int reached) override { log += "frame" + std::to_string(reached) + ' '; }
+    void tick() override { log += "tick "; }
+    std::string& log;
+};
+
+}  // namespace
+
+TEST_F(Input, SetUpsFollowHandlersAndANewPageGetsNothingOfTheOldGesture) {
+    Timeline timeline(stage, root);
+    const auto make = [this] { return std::make_shared<NotingPage>(log); };
+    timeline.setRuns({{"plays", "scene", 1, 2, make}, {"stands", "scene", 3, 3, make}});
+    timeline.moveTo(0);
+    timeline.settle();
+    for (int tick = 0; tick < 3; ++tick) {
+        timeline.advance();
+        root.advance();
+        timeline.settle();
+    }
+    EXPECT_EQ(std::exchange(log, {}), "frame1 tick frame2 tick gone frame3 tick ");
+
+    timeline.page()->onPress([&] {
+        timeline.moveTo(1);
+        log += "handler-ends ";
+    });
+    press(10, 10);
+    timeline.settle();
+    addWitness(*timeline.page(), "new", kStage);
+    release(10, 10);
+    EXPECT_EQ(log, "handler-ends gone frame3 ");
+    root.removeChildren();
+}
+
+}  // namespace boots
