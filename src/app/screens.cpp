@@ -10,15 +10,15 @@
 #include "matchday/screens/line_up_screen.h"
 #include "matchday/screens/match_loading_screen.h"
 #include "matchday/screens/penalty_screen.h"
-#include "season/screens/loading_screen.h"
-#include "start/create_player_screen.h"
-#include "start/creation_animation.h"
-#include "start/favourite_club_screen.h"
 #include "season/screens/cup_summary_screen.h"
 #include "season/screens/division_ladder_screen.h"
+#include "season/screens/loading_screen.h"
 #include "season/screens/match_result_screen.h"
 #include "season/screens/new_cards_screen.h"
 #include "season/screens/season_end_screen.h"
+#include "start/create_player_screen.h"
+#include "start/creation_animation.h"
+#include "start/favourite_club_screen.h"
 #include "start/logo_screen.h"
 #include "start/resume_gate.h"
 #include "start/start_page.h"
@@ -70,15 +70,6 @@ std::vector<Timeline::Run> App::screenTable() {
         {"fullTimeScreen", "match", 5, 5, make<FullTimeScreen>(context, matchScene_)},
         {"extraTimeScreen", "match", 6, 6, make<ExtraTimeScreen>(context, matchScene_)},
         {"penaltyScreen", "match", 7, 7, make<PenaltyScreen>(context, matchScene_)},
-        {"matchResultScreen", "result", 1, 1, make<Unbuilt>(context)},
-        {"newCardsScreen", "result", 2, 2, make<Unbuilt>(context)},
-        {"seasonEndScreen", "result", 3, 3, make<Unbuilt>(context)},
-        {"cupSummaryScreen", "result", 4, 4, make<Unbuilt>(context)},
-        {"divisionLadderScreen", "result", 5, 5, make<Unbuilt>(context)},
-        {"halfTimeScreen", "match", 4, 4, make<Unbuilt>(context)},
-        {"fullTimeScreen", "match", 5, 5, make<Unbuilt>(context)},
-        {"extraTimeScreen", "match", 6, 6, make<Unbuilt>(context)},
-        {"penaltyScreen", "match", 7, 7, make<Unbuilt>(context)},
         {"matchResultScreen", "result", 1, 1, make<MatchResultScreen>(context)},
         {"newCardsScreen", "result", 2, 2, make<NewCardsScreen>(context)},
         {"seasonEndScreen", "result", 3, 3, make<SeasonEndScreen>(context)},
