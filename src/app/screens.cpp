@@ -7,7 +7,9 @@
 #include "matchday/screens/extra_time_screen.h"
 #include "matchday/screens/full_time_screen.h"
 #include "matchday/screens/half_time_screen.h"
+#include "matchday/screens/kick_off_screen.h"
 #include "matchday/screens/line_up_screen.h"
+#include "matchday/screens/live_match_screen.h"
 #include "matchday/screens/match_loading_screen.h"
 #include "matchday/screens/penalty_screen.h"
 #include "season/screens/cup_summary_screen.h"
@@ -63,8 +65,8 @@ std::vector<Timeline::Run> App::screenTable() {
         {"profileScreen", "menu", 11, 11, make<Unbuilt>(context)},
         {"historyScreen", "menu", 12, 12, make<HistoryScreen>(context)},
         {"matchLoadingScreen", "loading2", 1, 61, make<MatchLoadingScreen>(context)},
-        {"kickOffScreen", "match", 1, 1, make<Unbuilt>(context)},
-        {"liveMatchScreen", "match", 2, 2, make<Unbuilt>(context)},
+        {"kickOffScreen", "match", 1, 1, make<KickOffScreen>(context, matchScene_)},
+        {"liveMatchScreen", "match", 2, 2, make<LiveMatchScreen>(context, matchScene_)},
         {"matchTacticsScreen", "match", 3, 3, make<Unbuilt>(context)},
         {"halfTimeScreen", "match", 4, 4, make<HalfTimeScreen>(context, matchScene_)},
         {"fullTimeScreen", "match", 5, 5, make<FullTimeScreen>(context, matchScene_)},

@@ -125,6 +125,12 @@ Painter Painter::clipped(const Rect& box) const {
     return changed;
 }
 
+Painter Painter::snapped() const {
+    Painter changed = *this;
+    changed.offset = {std::round(offset.x), std::round(offset.y)};
+    return changed;
+}
+
 Painter Painter::zoomed(double factor) const {
     Painter changed = *this;
     changed.scale *= factor;

@@ -78,6 +78,9 @@ public:
     Painter faded(double by) const;
     Painter clipped(const Rect& box) const;
 
+    /// With (0, 0) on a whole pixel, so that the parts of something that glides do not shift about.
+    Painter snapped() const;
+
     /// Larger about (0, 0), with every picture made afresh at that size. For sizes that last.
     Painter zoomed(double factor) const;
 

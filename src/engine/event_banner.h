@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/player.h"
 #include "data/side.h"
 
 namespace boots {
@@ -31,6 +32,7 @@ inline constexpr PerSide<int> kGoalCountedFrame{{104, 192}};
 /// The strip that announces every stoppage. Its timeline is also the clock of every restart.
 class EventBanner {
 public:
+    PlayerCode scorer = emptyCode;
     std::string txtScorer;  ///< "J. Marlow scored!!"
 
     void start(BannerSection section) {
@@ -61,6 +63,7 @@ public:
     /// The section has yet to resume play or change the page.
     bool holdsPlay() const { return playing && currentFrame_ < frames().handOver; }
 
+    bool isPlaying() const { return playing; }
     bool showsGoal() const { return playing && section_ <= BannerSection::goalB; }
     Side scoringSide() const { return section_ == BannerSection::goalA ? Side::A : Side::B; }
 

@@ -48,6 +48,7 @@ void creditGoal(MatchState& match, Side side) {
     if (match.paser && match.paser->side == side && match.paser->code != code) {
         ++match.ply[match.paser->code].matchStats.assists;
     }
+    match.anim.scorer = code;
     match.anim.txtScorer = shortName(scorer.profile) + " scored!!";
     team.textScoreboard += fmt::format("{}.{}({}'), ", initial(scorer.profile.givenName),
                                        unframed(scorer.profile.surname), match.clok);

@@ -31,6 +31,15 @@ MarkingPair markingPair(int markingOption) {
     return {arrTactic4[markingOption - 1], arrTactic4b[markingOption - 1]};
 }
 
+ArrowPreset nextQuickPreset(ArrowPreset preset) {
+    switch (preset) {
+        case ArrowPreset::Counter: return ArrowPreset::Counter;
+        case ArrowPreset::AllAttacks: return ArrowPreset::AllDefences;
+        case ArrowPreset::AllDefences: return ArrowPreset::Edited;
+        default: return ArrowPreset::AllAttacks;
+    }
+}
+
 const RunArrows& Tactics::atactArow() const {
     return atmTactics.arrowPreset == ArrowPreset::Edited ? atactArowSave
                                                          : kPresetArrows[atmTactics.arrowPreset];

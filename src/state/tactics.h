@@ -43,6 +43,10 @@ inline constexpr int kMarkingOptionCount = 19;
 /// The two lineup slots of marking option 1 .. 18.
 MarkingPair markingPair(int markingOption);
 
+/// What the live screen's one arrows button steps to: all attack, all defend, then the arrows set by hand.
+/// It leaves "Counter" alone.
+ArrowPreset nextQuickPreset(ArrowPreset preset);
+
 /// How the user's side plays.
 struct Tactics {
     TeamTactics atmTactics;

@@ -5,6 +5,7 @@ namespace {
 
 constexpr int kCrowdRepeats = 99;
 constexpr Color kLateClock{0xFF3333};
+constexpr EnumArray<ArrowPreset, int, kArrowPresetCount> kPresetPictures{{0, 1, 2, 3, 4, 6, 5}};
 
 }  // namespace
 
@@ -31,6 +32,14 @@ void MatchScene::toggleLabels() {
 
 void MatchScene::resetCamera() {
     current->camera = MatchCamera(game().settings.match01Scale);
+}
+
+void MatchScene::play() {
+    match01().resume();
+    resetCamera();
+    const ArrowPreset preset = game().tactics.atmTactics.arrowPreset;
+    if (preset != ArrowPreset::Edited) current->fieldDirectionA = kPresetPictures[preset];
+    context.device.keepAwake(true);
 }
 
 void MatchScene::pause() {

@@ -37,6 +37,12 @@ public:
     /// Centres the view at the zoom of the settings.
     void resetCamera();
 
+    /// The picture of side A's arrow preset, 1 .. 6, as of the last start of play.
+    int fieldDirectionA() const { return current->fieldDirectionA; }
+
+    /// The live screen has arrived.
+    void play();
+
     /// Stops play and opens the tactics screen.
     void pause();
 
@@ -63,6 +69,7 @@ private:
         std::string txtClock = engine.clockText();
         bool isHighQuality;
         bool playerIcon = false;
+        int fieldDirectionA = 1;
         Side toggle1 = Side::A;
     };
 
