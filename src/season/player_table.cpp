@@ -36,7 +36,7 @@ void packSquad(Squad& squad, const PlayerTable& ply) {
 void rateAndValue(Game& game, PlayerCode code) {
     PlayerRecord& player = game.ply[code];
     if (code == userCode) {
-        rateOwnPlayer(player);
+        rateWhereHePlays(player);
     } else {
         ratePlayer(player);
     }

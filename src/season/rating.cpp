@@ -117,7 +117,7 @@ Position suitedRole(const PlayerRecord& player) {
 
 }  // namespace
 
-void rateOwnPlayer(PlayerRecord& player) {
+void rateWhereHePlays(PlayerRecord& player) {
     supplyInitial(player.profile);
     bringIntoRange(player);
     player.profile.overall = overallOf(player.abilities, player.profile.position);
@@ -125,7 +125,7 @@ void rateOwnPlayer(PlayerRecord& player) {
 
 void ratePlayer(PlayerRecord& player) {
     player.profile.position = suitedLine(player);
-    rateOwnPlayer(player);
+    rateWhereHePlays(player);
     player.profile.position = suitedRole(player);
 }
 

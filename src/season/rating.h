@@ -4,11 +4,11 @@
 
 namespace boots {
 
-/// Brings a fresh row into range, rates it, and labels it with the position that its abilities suggest.
-void ratePlayer(PlayerRecord& player);
+/// Brings a fresh row into range and rates it in the position that it names, as suits the user's own player.
+void rateWhereHePlays(PlayerRecord& player);
 
-/// The same for the user's own player, who plays where he chooses.
-void rateOwnPlayer(PlayerRecord& player);
+/// The same for everyone else, who is also labelled with the position that his abilities suggest.
+void ratePlayer(PlayerRecord& player);
 
 /// The price of a rated player, in dollars. `baseValue` is that of his built-in row.
 int marketValueOf(const PlayerRecord& player, int baseValue);

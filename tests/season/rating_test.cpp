@@ -21,13 +21,13 @@ TEST(Rating, WeighsAbilitiesByPosition) {
         {MC, 10, 113}, {FC, 10, 111}, {ML, 10, 110}, {MA, 14, 113}, {None, -2, 29}};
     for (const auto& [position, level, overall] : cases) {
         PlayerRecord player = playerOf(position, level);
-        rateOwnPlayer(player);
+        rateWhereHePlays(player);
         EXPECT_EQ(player.profile.overall, overall) << positionCode(position) << level;
     }
 
     PlayerRecord justUnder = playerOf(DC, 0);
     justUnder.abilities = {{2, 7, 1, 8, 2, 7, 2, 9, 10, 5, 5, 1, 3, 5, 4}};
-    rateOwnPlayer(justUnder);
+    rateWhereHePlays(justUnder);
     EXPECT_EQ(justUnder.profile.overall, 61);
 }
 
@@ -66,7 +66,7 @@ TEST(Rating, GivesAnInitialToAPlayerWithNoGivenName) {
                                                 {" O ", " ", "O. O"}};
     for (const auto& [surname, givenName, shown] : cases) {
         PlayerRecord player{.profile = {.surname = surname, .givenName = givenName}};
-        rateOwnPlayer(player);
+        rateWhereHePlays(player);
         EXPECT_EQ(shortName(player.profile), shown);
     }
 }
