@@ -1,4 +1,8 @@
 #include "app/app.h"
+#include "club/screens/profile_screen.h"
+#include "club/screens/training_screen.h"
+#include "club/screens/market_screen.h"
+#include "club/screens/squad_list_screen.h"
 #include "club/screens/daily_bonus_screen.h"
 #include "club/screens/history_screen.h"
 #include "club/screens/hub_screen.h"
@@ -56,13 +60,13 @@ std::vector<Timeline::Run> App::screenTable() {
         {"loadingScreen", "loading", 1, 163, make<LoadingScreen>(context)},
         {"newsScreen", "menu", 1, 1, make<NewsScreen>(context)},
         {"dailyBonusScreen", "menu", 3, 3, make<DailyBonusScreen>(context)},
-        {"squadListScreen", "menu", 4, 4, make<Unbuilt>(context)},
-        {"marketScreen", "menu", 5, 5, make<Unbuilt>(context)},
+        {"squadListScreen", "menu", 4, 4, make<SquadListScreen>(context)},
+        {"marketScreen", "menu", 5, 5, make<MarketScreen>(context)},
         {"lineUpScreen", "menu", 6, 6, make<LineUpScreen>(context)},
         {"hubScreen", "menu", 8, 8, make<HubScreen>(context)},
         {"leagueScreen", "menu", 9, 9, make<LeagueScreen>(context)},
-        {"trainingScreen", "menu", 10, 10, make<Unbuilt>(context)},
-        {"profileScreen", "menu", 11, 11, make<Unbuilt>(context)},
+        {"trainingScreen", "menu", 10, 10, make<TrainingScreen>(context)},
+        {"profileScreen", "menu", 11, 11, make<ProfileScreen>(context)},
         {"historyScreen", "menu", 12, 12, make<HistoryScreen>(context)},
         {"matchLoadingScreen", "loading2", 1, 61, make<MatchLoadingScreen>(context)},
         {"kickOffScreen", "match", 1, 1, make<KickOffScreen>(context, matchScene_)},

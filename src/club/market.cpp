@@ -83,8 +83,8 @@ void sortRows(std::vector<MarketRow>& rows, MarketOrder order) {
                      [order](const MarketRow& a, const MarketRow& b) { return comesFirst(a, b, order); });
 }
 
-std::string nameText(const PlayerProfile& profile) {
-    return shortName(profile) + (profile.scoutState == ScoutState::NewCard ? " (NEW)" : "");
+std::string_view newCardTag(const PlayerProfile& profile) {
+    return profile.scoutState == ScoutState::NewCard ? "(NEW)" : "";
 }
 
 std::string priceText(const Game& game, const PlayerProfile& profile) {

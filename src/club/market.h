@@ -49,8 +49,8 @@ enum class MarketOrder { Name, Club, Ability, Value };
 /// Rows that tie keep their order.
 void sortRows(std::vector<MarketRow>& rows, MarketOrder order);
 
-/// "J. Marlow", or "J. Marlow (NEW)" for a card won in the last match.
-std::string nameText(const PlayerProfile& profile);
+/// "(NEW)", to follow the name of a player collected in the last match; empty for the rest.
+std::string_view newCardTag(const PlayerProfile& profile);
 
 /// "$580" or "$580 (can buy)"; empty for a player who has not been collected.
 std::string priceText(const Game& game, const PlayerProfile& profile);

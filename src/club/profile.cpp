@@ -28,7 +28,8 @@ void storeNames(Game& game, const TypedNames& names) {
     PlayerProfile& profile = game.user().profile;
     game.atm().teamInfo.teamName = names.teamName;
     profile.surname = acceptedSurname(names.surname).value_or(profile.surname);
-    profile.givenName = framed(names.givenName);
+    // The initial that stands in for a missing given name shows as an empty field, and must outlive it.
+    if (names.givenName != unframed(profile.givenName)) profile.givenName = framed(names.givenName);
 }
 
 void snapBuild(Game& game) {

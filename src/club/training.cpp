@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace boots {
 namespace {
@@ -14,7 +13,7 @@ constexpr std::array kLevelStarts{10, 15, 30, 45, 60, 70, 80};
 constexpr std::array kPositionCycle{Position::GK, Position::DC, Position::DL, Position::DR,
                                     Position::MC, Position::ML, Position::MR, Position::FC};
 
-constexpr int kTiredBelowStep = 3;
+constexpr double kTiredBelowCondition = 25;
 constexpr double kPrizeBelowCondition = 90;
 
 auto nextLevelStart(const CareerState& career) {
@@ -52,12 +51,8 @@ void stepPosition(Game& game, int step) {
                    : kPositionCycle[cycled(found - kPositionCycle.begin(), step, kPositionCycle.size())];
 }
 
-int conditionStep(const Game& game) {
-    return static_cast<int>(std::floor(conditionOf(game.user()) / 10 + 0.5));
-}
-
 bool isUserTired(const Game& game) {
-    return conditionStep(game) < kTiredBelowStep;
+    return conditionOf(game.user()) < kTiredBelowCondition;
 }
 
 bool wantsPrize(const Game& game) {

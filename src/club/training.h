@@ -24,9 +24,6 @@ bool upgradeAbility(Game& game, Ability ability);
 /// Moves the user one step (1 or -1) round the positions that he can choose.
 void stepPosition(Game& game, int step);
 
-/// The user's condition in tenths, to the nearest: 0 .. 10.
-int conditionStep(const Game& game);
-
 bool isUserTired(const Game& game);
 
 /// Whether the user's condition is low enough for the "Prize" video to be offered.

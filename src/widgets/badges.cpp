@@ -32,12 +32,15 @@ void paintGauge(const Painter& painter, const Rect& box, double tenths) {
     painter.fill({box.x, box.y, box.w * std::clamp(tenths / 10, 0.0, 1.0), box.h}, color, box.h / 2);
 }
 
+Rect abilityPip(const Rect& bar, int pip) {
+    const double pitch = bar.w / 9.8;
+    return {bar.x + pip * pitch, bar.y, std::round(pitch * 0.8), bar.h};
+}
+
 void paintAbilityBar(const Painter& painter, const Rect& box, int value) {
-    const double pitch = box.w / 9.8;
+    const Color lit = value > 7 ? kGold : kSky;
     for (int pip = 0; pip < 10; ++pip) {
-        const Color lit = value > 7 ? kGold : kSky;
-        painter.fill({box.x + pip * pitch, box.y, std::round(pitch * 0.8), box.h}, pip < value ? lit : kInk,
-                     box.h > 6 ? 3 : 0);
+        painter.fill(abilityPip(box, pip), pip < value ? lit : kInk, box.h > 6 ? 3 : 0);
     }
 }
 

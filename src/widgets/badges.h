@@ -15,6 +15,9 @@ void paintPositionChip(const Painter& painter, Point centre, Position position);
 /// A bar of `tenths` (0 .. 10): green, then gold from 6 down, then coral from 4 down.
 void paintGauge(const Painter& painter, const Rect& box, double tenths);
 
+/// The place of pip 0 .. 9 in an ability bar.
+Rect abilityPip(const Rect& bar, int pip);
+
 /// Ten pips, `value` of them lit.
 void paintAbilityBar(const Painter& painter, const Rect& box, int value);
 

@@ -107,6 +107,14 @@ void Button::paintInline(const Painter& painter) const {
                     isPrimary ? 1 : 0.9);
 }
 
+Cycler::Cycler(std::string name, const Rect& box, std::string valueName, const std::string& title)
+    : Button(std::move(name), box),
+      value(add<Label>(std::move(valueName), {18, face().h / 2 - (title.empty() ? 15 : 4), box.w - 62, 30},
+                       strong(24))) {
+    add<Label>("", value.box.moved({0, -24}), caption(), title);
+    add<Picture>("", Rect::around({box.w - 28, face().h / 2}, 27, 27), icon("cycle", kMist));
+}
+
 Chooser::Chooser(std::string name, const Rect& box, std::string title, const Names& names)
     : Node(std::move(name), box),
       previous(add<ChooserHalf>(names.previous, {0, 0, box.w / 2, box.h}, false)),

@@ -58,6 +58,14 @@ private:
     void paintInline(const Painter& painter) const;
 };
 
+/// A button that shows a setting and steps it on with each click. A `title` stands above the value.
+class Cycler : public Button {
+public:
+    Cycler(std::string name, const Rect& box, std::string valueName, const std::string& title = {});
+
+    Label& value;
+};
+
 /// A caption above a value, between two arrows. Each whole half is a target.
 class Chooser : public Node {
 public:

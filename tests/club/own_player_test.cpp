@@ -87,6 +87,12 @@ TEST_F(OwnPlayer, ARefusedSurnameLeavesTheOldOneAndStoresTheRest) {
     EXPECT_EQ(game.atm().teamInfo.teamName, "");
 }
 
+TEST_F(OwnPlayer, AStandInInitialSurvivesAnUntouchedField) {
+    profile().givenName = " R";
+    storeNames(game, {"Hivebury", "Marlow", unframed(profile().givenName)});
+    EXPECT_EQ(shortName(profile()), "R. Marlow");
+}
+
 TEST(Profile, TheStadiumLadderSkipsTheNightGroundAndFollowsTheKit) {
     const std::pair<int, const char*> cases[] = {{0, "Lv0 Grass ground"},      {420, "Lv0 Grass ground"},
                                                  {421, "Lv1 Village"},         {571, "Lv4 Training ground"},
