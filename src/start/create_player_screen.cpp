@@ -98,7 +98,7 @@ CreatePlayerScreen::CreatePlayerScreen(ScreenContext& context)
 }
 
 void CreatePlayerScreen::paint(const Painter& painter) const {
-    paintDressingRoom(painter, userKit());
+    paintStartScene(painter, StartScene::DressingRoom);
 }
 
 void CreatePlayerScreen::showBuild() {

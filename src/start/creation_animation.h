@@ -12,7 +12,8 @@ class CreationAnimation : public Screen {
 public:
     explicit CreationAnimation(ScreenContext& context) : Screen(context) {
         fadesIn = false;
-        add<Confetti>("", kStage, context.decoration).burst(kStage.centre(), userKit(), 90);
+        auto& confetti = add<Confetti>("", kStage, context.decoration);
+        for (const Point cannon : {Point{240, 400}, Point{896, 400}}) confetti.burst(cannon, userKit());
     }
 
 protected:

@@ -6,27 +6,34 @@
 namespace boots {
 namespace {
 
-constexpr Rect kCrest = Rect::around({568, 278}, 190, 190);
-constexpr Rect kName{288, 470, 560, 56};
-constexpr Rect kSecondTeamMark{488, 522, 160, 26};
+constexpr Rect kCrest = Rect::around({568, 268}, 172, 172);
+constexpr Rect kNamePlate{304, 460, 528, 84};
+constexpr Rect kName{320, 472, 496, 56};
+constexpr double kNameLift = 9;  ///< when the mark of a second team stands under it
+constexpr Rect kSecondTeamMark{488, 516, 160, 24};
+constexpr Rect kPrevious{204, 460, 88, 84};
+constexpr Rect kNext{844, 460, 88, 84};
 constexpr Rect kHint{336, 556, 372, 68};
-constexpr Rect kPrevious{196, 476, 80, 68};
-constexpr Rect kNext{860, 476, 80, 68};
 
 constexpr int kPennantsEachSide = 3;  ///< the last is off the stage until the row slides
+constexpr double kMiddleSize = 0.9;
 constexpr double kNeighbourSize = 0.54;
+
+Rect nameBox(const Game& game) {
+    return kName.moved({0, game.career.challengeMode ? -kNameLift : 0});
+}
 
 /// How far from the middle a pennant hangs, `places` places along the row.
 double offsetOf(double places) {
-    return 214 * places + 66 * std::clamp(places, -1.0, 1.0);
+    return 200 * places + 56 * std::clamp(places, -1.0, 1.0);
 }
 
 void paintPennant(const Painter& painter, double places, int kit) {
     const double x = kStage.w / 2 + offsetOf(places);
     const Point hook{x, ropeHeight(x)};
-    const double size = lerp(1, kNeighbourSize, std::min(1.0, std::abs(places)));
+    const double size = lerp(kMiddleSize, kNeighbourSize, std::min(1.0, std::abs(places)));
     // Each is drawn at one of two sizes, and stretched on its way between them.
-    const double drawn = std::abs(places) < 0.5 ? 1 : kNeighbourSize;
+    const double drawn = std::abs(places) < 0.5 ? kMiddleSize : kNeighbourSize;
     const Painter hung = painter.stretched(hook, size / drawn);
     hung.picture(inKit(Art("start/pennant"), kit), hook, drawn);
     hung.picture(crestArt(kit), hook + Point{0, 174 * drawn}, 1.7 * drawn);
@@ -36,10 +43,11 @@ void paintPennant(const Painter& painter, double places, int kit) {
 
 FavouriteClubScreen::FavouriteClubScreen(ScreenContext& context)
     : CreationStep(context, 1, "Pick your favourite club"),
+      namePlate(add<Panel>("", kNamePlate, kInk)),
       icnCrestA(add<Node>("icnCrestA", kCrest)),
-      txtName2(add<Label>("txtName2", kName.moved({0, 4}), headline(56, kInk).centred())),
-      txtName(add<Label>("txtName", kName, headline(56).centred())),
-      txtName3(add<Label>("txtName3", kSecondTeamMark, strong(22, kGold).centred())),
+      txtName2(add<Label>("txtName2", nameBox(game()).moved({0, 3}), headline(52, kRaised).centred())),
+      txtName(add<Label>("txtName", nameBox(game()), headline(52).centred())),
+      txtName3(add<Label>("txtName3", kSecondTeamMark, strong(20, kGold).centred())),
       txtHint(add<Panel>("", kHint, kInk)
                   .add<Label>("txtHint", {16, 6, kHint.w - 32, kHint.h - 12},
                               body(20, kMist).centred().wrapped())) {
@@ -58,7 +66,7 @@ FavouriteClubScreen::FavouriteClubScreen(ScreenContext& context)
 }
 
 void FavouriteClubScreen::paint(const Painter& painter) const {
-    paintPennantRope(painter, userKit());
+    paintStartScene(painter, StartScene::PennantRope);
 }
 
 void FavouriteClubScreen::paintPennants(const Painter& painter) const {

@@ -24,8 +24,9 @@ private:
     void btnPrevFrame1Click() { moveTo(ScreenId::createPlayerScreen); }
 
     Tween slide{0, 8};  ///< how many places to the right of their own the pennants still hang
-    Node& icnCrestA;    ///< painted with its pennant
-    Label& txtName2;    ///< the shadow of `txtName`
+    Panel& namePlate;
+    Node& icnCrestA;  ///< painted with its pennant
+    Label& txtName2;  ///< the shadow of `txtName`
     Label& txtName;
     Label& txtName3;
     Label& txtHint;

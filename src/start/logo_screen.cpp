@@ -1,5 +1,7 @@
 #include "start/logo_screen.h"
 
+#include "start/scenes.h"
+#include "state/saved_career.h"
 #include "widgets/logo.h"
 
 namespace boots {
@@ -17,6 +19,7 @@ void LogoScreen::frameReached(int reached) {
     if (reached != 2) return;
 
     initGameData(game(), context.clock.now());
+    resumes = !game().isQuitting && context.storage.read(kSaveRecord);
     context.ads.showBanner();
     context.device.keepAwake(false);
 }
@@ -26,7 +29,15 @@ void LogoScreen::paint(const Painter& painter) const {
     paintLogo(painter, kLogoCentre, 1.15, age);
     painter.faded(progress(age, 24, 8))
         .text("Run the club. Take the shot.", kLogoCentre + Point{0, 178}, body(28, kMist).centred());
-    if (age >= kPreparingTick) paintStadiumBackdrop(painter.offstage(), userKit());
+    if (age >= kPreparingTick) prepareScenes(painter.offstage());
+}
+
+/// One more on each tick. A saved career has the loading screen to prepare its pictures.
+void LogoScreen::prepareScenes(const Painter& offstage) const {
+    if (resumes) return;
+    for (int scene = 0; scene < kStartSceneCount && scene <= age - kPreparingTick; ++scene) {
+        paintStartScene(offstage, static_cast<StartScene>(scene));
+    }
 }
 
 }  // namespace boots

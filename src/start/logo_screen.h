@@ -13,6 +13,11 @@ public:
 
 protected:
     void paint(const Painter& painter) const override;
+
+private:
+    void prepareScenes(const Painter& offstage) const;
+
+    bool resumes = false;  ///< a saved career follows, not the start page
 };
 
 }  // namespace boots

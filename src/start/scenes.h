@@ -2,24 +2,32 @@
 
 #include "widgets/pictures.h"
 
-// The places in which a career begins. Each covers the stage.
 namespace boots {
 
-void paintDressingRoom(const Painter& painter, int kit);
+inline constexpr int kPosterKit = 2;  ///< the colours of the crowd and the players before there is a club
 
-/// The ground at night, with a rope of bunting to hang pennants from.
-void paintPennantRope(const Painter& painter, int kit);
+/// The places in which a career begins. None depends on a choice, so the logo can get them all ready.
+enum class StartScene {
+    Title,  ///< the game's name over the ground, and two team-mates with room for the manager between them
+    DressingRoom,
+    PennantRope,  ///< the ground at night, with a rope across it
+    PressWall,
+};
+inline constexpr int kStartSceneCount = 4;
 
-/// The height of that rope at `x`.
+/// Covers the stage.
+void paintStartScene(const Painter& painter, StartScene scene);
+
+/// Where the pennants' rope hangs at `x`.
 double ropeHeight(double x);
 
-/// The wall of crests behind a press conference.
-void paintPressWall(const Painter& painter, int kit);
+/// The club's crest on every other tile of the press wall.
+void paintWallCrests(const Painter& painter, int kit);
 
-/// The table in front of it, with (0, 0) at the left end of its top.
+/// The table of the press conference, with (0, 0) at the left end of its top.
 void paintPressTable(const Painter& painter, double width, int kit);
 
-/// The new club's crest and name coming down like a stamp, `tick` ticks in.
+/// The new club's crest and name coming down like a stamp, `tick` ticks in. Covers the stage.
 void paintFounding(const Painter& painter, const TeamInfo& club, int tick);
 
 }  // namespace boots

@@ -3,15 +3,14 @@
 #include <fmt/core.h>
 
 #include "start/mode_ticket.h"
+#include "start/scenes.h"
 #include "widgets/badges.h"
 #include "widgets/figures.h"
 #include "widgets/links.h"
-#include "widgets/logo.h"
 
 namespace boots {
 namespace {
 
-constexpr Point kLogoCentre{226, 104};
 constexpr Rect kManager{76, 212, 300, 360};
 constexpr Point kStoreButton{1056, 16};
 constexpr Point kFirstTicket{440, 96};
@@ -19,13 +18,6 @@ constexpr double kTicketGap = 16;
 constexpr double kLoneTicketsDrop = 40;  ///< with nothing below them the tickets move to the middle
 constexpr Rect kContinue{440, 516, 680, 108};
 constexpr Rect kSavedClub{8, 8, 436, 87};  ///< within the continue button
-
-struct TeamMate {
-    PlayerCode code;
-    Point crown;
-    bool mirrored;
-};
-constexpr std::array<TeamMate, 2> kTeamMates{{{4, {88, 246}, true}, {7, {356, 246}, false}}};
 
 constexpr std::string_view kDamageNotice =
     "The saved career is damaged and cannot be loaded. It has been kept under another name.";
@@ -41,11 +33,10 @@ void paintContinueLabel(const Painter& painter) {
 StartPage::StartPage(ScreenContext& context)
     : Screen(context),
       saved(previewSavedCareer(game().database, context.storage)),
-      kit(saved.state == SaveState::Sound ? saved.club.teamInfo.kit : userKit()),
       btnPrevFrame(add<Button>("btnPrevFrame", kContinue, ButtonLook{.kind = ButtonKind::Primary})),
       preview(add<Node>("", kContinue)) {
     auto& manager = add<KitFigure>("", kManager, 1.55);
-    manager.setKit(kit);
+    manager.setKit(kPosterKit);
     manager.breathes = true;
     addStoreButton(*this, kStoreButton, context);
     addModeTickets();
@@ -63,7 +54,7 @@ void StartPage::addModeTickets() {
                      kFirstTicket.y + (saved.state == SaveState::Missing ? kLoneTicketsDrop : 0),
                      ModeTicket::kWidth, ModeTicket::kHeight};
     const ButtonKind kind = saved.state == SaveState::Sound ? ButtonKind::Plain : ButtonKind::Primary;
-    add<Label>("", {first.x + 4, first.y - 62, 560, 48}, headline(40), "Run the club. Take the shot.");
+    add<Label>("", {first.x + 4, first.y - 62, 560, 48}, headline(40), "Choose your career");
     add<ModeTicket>("btnNextFrame", first, true, kind).onClick([this] { btnNextFrameClick(); }).enter(1);
     add<ModeTicket>("btnLeague", first.moved({first.w + kTicketGap, 0}), false, ButtonKind::Plain)
         .onClick([this] { btnLeagueClick(); })
@@ -72,7 +63,7 @@ void StartPage::addModeTickets() {
 
 void StartPage::addPreview() {
     preview.add<Panel>("", kSavedClub, kInk);
-    auto& icnCrestA = preview.add<Crest>("icnCrestA", {16, 15, 72, 72}, kit);
+    auto& icnCrestA = preview.add<Crest>("icnCrestA", {16, 15, 72, 72}, saved.club.teamInfo.kit);
     icnCrestA.add<Node>("icnCrest", icnCrestA.area()).frame = icnCrestA.frame;
     preview.add<Label>("txtName", {98, 18, 270, 36}, headline(32), saved.club.teamInfo.teamName);
     preview.add<LevelBadge>("txtAtmLvl", {98, 58, 58, 26}, teamLevel(saved.club));
@@ -87,22 +78,14 @@ void StartPage::reportDamage() {
     auto& panel = add<Panel>("", kContinue, kChalk);
     panel.add<Drawing>("", panel.area(), [](const Painter& painter) {
         painter.fill({0, 0, 80, kContinue.h}, kCoral, Rounding::left(kPanelRadius));
-        painter.picture(icon("save", kInk), Point{40, kContinue.h / 2}, 1.4);
+        painter.picture(icon("close", kInk), Point{40, kContinue.h / 2}, 1.4);
     });
     panel.add<Label>("txtDamaged", {100, 12, 560, 84}, body(24, kInk).wrapped(),
                      std::string(kept ? kDamageNotice : kStuckNotice));
 }
 
 void StartPage::paint(const Painter& painter) const {
-    painter.cached(fmt::format("start page {}", kit), kStage, [this](const Painter& layer) {
-        paintStadiumBackdrop(layer, kit);
-        layer.gradient({0, 0, kStage.w, 260}, kInk.faded(0.75), kInk.faded(0));
-        layer.picture(glowArt({0xF4FFB0}), Point{226, 530}, 1.3, {.widthFactor = 3.4});
-        for (const TeamMate& mate : kTeamMates) {
-            paintFigure(layer, mate.crown, kit, mate.code, 1.15, {.mirrored = mate.mirrored}, Mood::Glad);
-        }
-        paintLogo(layer, kLogoCentre, 0.62);
-    });
+    paintStartScene(painter, StartScene::Title);
 }
 
 void StartPage::tick() {

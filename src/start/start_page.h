@@ -24,7 +24,6 @@ private:
     void btnPrevFrame0Click();
 
     const CareerPreview saved;
-    const int kit;  ///< of the crowd and the players
     Button& btnPrevFrame;
     Node& preview;  ///< lies on the continue button and sinks with it
 };

@@ -61,7 +61,8 @@ NameField& TeamNameScreen::addCharter() {
 }
 
 void TeamNameScreen::paint(const Painter& painter) const {
-    paintPressWall(painter, userKit());
+    paintStartScene(painter, StartScene::PressWall);
+    paintWallCrests(painter, userKit());
 }
 
 void TeamNameScreen::btnCreate03Click() {
