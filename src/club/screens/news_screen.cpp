@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "club/screens/club_heading.h"
 #include "widgets/club_rooms.h"
 #include "widgets/confetti.h"
 #include "widgets/figures.h"
@@ -11,13 +12,11 @@
 namespace boots {
 namespace {
 
-constexpr Rect kCrest{16, 16, 64, 64};
-constexpr Rect kClubName{92, 22, 460, 52};
 constexpr Point kStoreButton{1056, 16};
 
 constexpr double kFigureSize = 1.6;
 constexpr Rect kFigure{128, 84, 320, 400};
-constexpr Point kShineCentre{288, 290};
+constexpr Rect kShine = Rect::around({288, 290}, 2 * kShineRadius, 2 * kShineRadius);
 constexpr Rect kPlate{56, 490, 464, 88};
 
 constexpr Rect kFrontPage{576, 96, 544, 444};
@@ -27,22 +26,31 @@ constexpr Rect kTransferPicture{16, 172, 512, 256};
 
 constexpr int kLongClubName = 14;  ///< characters; from here on it is drawn narrower
 
-struct TransferPicture {
+struct StoryLook {
     const char* art;
     Rect clubName;  ///< on the scarf, the contract, the gate or the cheque
+    double headlineSize;
+    Mood mood;
 };
 
-constexpr EnumArray<NewsKind, TransferPicture, 4> kTransferPictures{{{
-    {"news/welcome", {116, 74, 280, 48}},
-    {"news/contract", {112, 32, 284, 48}},
-    {"news/farewell", {116, 32, 280, 48}},
-    {"news/cheque", {108, 48, 336, 48}},
+constexpr EnumArray<NewsKind, StoryLook, 4> kLooks{{{
+    {"news/welcome", {116, 74, 280, 48}, 56, Mood::Glad},
+    {"news/contract", {112, 32, 284, 48}, 56, Mood::Glad},
+    {"news/farewell", {116, 32, 280, 48}, 80, Mood::Sad},
+    {"news/cheque", {108, 48, 336, 48}, 80, Mood::Calm},
 }}};
 
+std::string_view footText(Foot foot) {
+    if (foot == Foot::Both) return "Both fts";
+    return foot == Foot::Left ? "Left ft" : "Right ft";
+}
+
 std::string detailLine(const PlayerProfile& profile) {
-    const char* foot =
-        profile.foot == Foot::Left ? "Left ft" : (profile.foot == Foot::Both ? "Both fts" : "Right ft");
-    return fmt::format("{} age, {}cm, {}", profile.age, profile.height, foot);
+    return fmt::format("{} age, {}cm, {}", profile.age, profile.height, footText(profile.foot));
+}
+
+void paintShine(const Painter& painter, int tick) {
+    painter.picture(shineArt(), Point{kShineRadius, kShineRadius}, 1, {.degrees = tick * 0.4});
 }
 
 void paintNewsprint(const Painter& painter) {
@@ -68,31 +76,21 @@ NewsScreen::NewsScreen(ScreenContext& context) : Screen(context) {
     addFigure(*story);
     addPlate(*story);
     addFrontPage(*story);
-    addHeader();
-    add<Button>("btnMenu01", kPrimaryAction, primary("Continue")).onClick([this] { btnMenu01Click(); });
-    if (story->isArrival()) add<Confetti>("", kStage, context.decoration).burst(kShineCentre, userKit());
-}
-
-void NewsScreen::addHeader() {
-    add<Crest>("icnCrestA", kCrest, userKit());
-    add<Label>("", kClubName, headline(40), game().atm().teamInfo.teamName);
+    addClubHeading(*this, context);
     addStoreButton(*this, kStoreButton, context);
+    add<Button>("btnMenu01", kPrimaryAction, primary("Continue")).onClick([this] { btnMenu01Click(); });
+    if (story->isArrival()) add<Confetti>("", kStage, context.decoration).burst(kShine.centre(), userKit());
 }
 
 void NewsScreen::addFigure(const NewsStory& story) {
-    add<Drawing>(
-        "animShinning", Rect::around(kShineCentre, 2 * kShineRadius, 2 * kShineRadius),
-        [this](const Painter& painter) {
-            painter.picture(shineArt(), Point{kShineRadius, kShineRadius}, 1, {.degrees = age * 0.4});
-        })
-        .show(story.isArrival());
+    const auto shining = [this](const Painter& painter) { paintShine(painter, age); };
+    add<Drawing>("animShinning", kShine, shining).show(story.isArrival());
 
     const PlayerRecord& player = game().ply[story.player];
     KitFigure& animPlayerPic = add<KitFigure>("animPlayerPic", kFigure, kFigureSize);
     animPlayerPic.setPlayer(story.player, player, userKit());
     animPlayerPic.breathes = true;
-    animPlayerPic.mood =
-        story.kind == NewsKind::Released ? Mood::Sad : (story.isArrival() ? Mood::Glad : Mood::Calm);
+    animPlayerPic.mood = kLooks[story.kind].mood;
     if (story.isWelcome) {
         animPlayerPic.drop = 200 - player.profile.height;
         animPlayerPic.widthFactor = 0.9 + player.abilities[Ability::Body] / 30.0;
@@ -112,17 +110,16 @@ void NewsScreen::addPlate(const NewsStory& story) {
 }
 
 void NewsScreen::addFrontPage(const NewsStory& story) {
+    const StoryLook& look = kLooks[story.kind];
     Node& page = add<Drawing>("", kFrontPage, paintNewsprint).enter(4);
-    page.add<Label>("txtSignningPly", kHeadline,
-                    headline(story.isArrival() ? 56 : 80, kInk).centred().wrapped(), story.headline);
+    page.add<Label>("txtSignningPly", kHeadline, headline(look.headlineSize, kInk).centred().wrapped(),
+                    story.headline);
 
-    const TransferPicture& picture = kTransferPictures[story.kind];
     const std::string& club = game().atm().teamInfo.teamName;
-    Node& animTransfer =
-        page.add<Picture>("animTransfer", kTransferPicture, inKit(Art(picture.art), userKit()));
+    Node& animTransfer = page.add<Picture>("animTransfer", kTransferPicture, inKit(Art(look.art), userKit()));
     animTransfer.frame = static_cast<int>(story.kind) + 1;
     animTransfer.add<Label>(
-        "txtAtmName", picture.clubName,
+        "txtAtmName", look.clubName,
         headline(40, kInk).centred().narrowed(characterCount(club) < kLongClubName ? 1 : 0.9), club);
 }
 

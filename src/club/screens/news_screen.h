@@ -14,7 +14,6 @@ protected:
     void paint(const Painter& painter) const override;
 
 private:
-    void addHeader();
     void addFigure(const NewsStory& story);
     void addPlate(const NewsStory& story);
     void addFrontPage(const NewsStory& story);

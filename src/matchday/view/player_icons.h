@@ -1,7 +1,7 @@
 #pragma once
 
 #include "matchday/view/pitch_part.h"
-#include "matchday/view/token.h"
+#include "widgets/token.h"
 
 namespace boots {
 

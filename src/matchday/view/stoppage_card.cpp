@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "matchday/view/token.h"
+#include "widgets/token.h"
 
 namespace boots {
 namespace {

@@ -11,9 +11,9 @@
 namespace boots {
 namespace {
 
-constexpr Rect kCrest{16, 16, 64, 64};
-constexpr Rect kClubName{92, 22, 440, 52};
-constexpr Rect kNewsLine{560, 22, 560, 52};
+constexpr Rect kCrest{13, 13, 66, 66};
+constexpr Rect kClubName{88, 22, 432, 48};
+constexpr Rect kNewsLine{540, 22, 580, 48};
 constexpr Point kTipsAt{16, 104};
 constexpr Rect kChoreCard{900, 104, 220, 352};
 constexpr Rect kRun{16, 480, 1104, 100};

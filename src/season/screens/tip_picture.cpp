@@ -2,8 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "data/side.h"
-#include "widgets/figures.h"
+#include "widgets/token.h"
 
 namespace boots {
 namespace {
@@ -30,17 +29,8 @@ Art tipArt(std::string_view name, int kit) {
     return inKit(Art(fmt::format("tips/{}", name)), kit);
 }
 
-/// A small player, as in a match. He swaps feet as `stride` counts up, and stands still at 0.
-void paintToken(const Painter& painter, Point feet, int kit, PlayerCode code, Side side, double size,
-                int stride) {
-    const Painter body = painter.translated(feet).zoomed(size);
-    const Pose pose{.mirrored = side == Side::B};
-    const char* legs = stride == 0 ? "stand" : (stride / 4 % 2 == 0 ? "step-left" : "step-right");
-    body.picture(Art(side == Side::A ? "tips/ring" : "tips/shadow"), Point{});
-    body.picture(withLooksOf(tipArt(legs, kit), code).with("shorts", side == Side::A ? kWhite : kPanel),
-                 Point{0, -14}, 1, pose);
-    body.picture(shirtArt(kit), Point{0, -14}, 0.4);
-    body.picture(headArt(code, Mood::Tiny), Point{0, -34.4}, 0.225, pose);
+TokenPose strideAt(int tick) {
+    return tick / 4 % 2 == 0 ? TokenPose::LeftStride : TokenPose::RightStride;
 }
 
 void paintBall(const Painter& painter, Point centre, double size, double rolled) {
@@ -65,14 +55,16 @@ struct Scene {
     void paint(const Painter& painter, const Actor& actor, PlayerCode face) const {
         const double share = travelled(actor.role);
         const Point at = actor.from + actor.by * share;
-        const int stride = actor.by != Point{} && share > 0 && share < 0.98 ? tick : 0;
+        const bool runs = actor.by != Point{} && share > 0 && share < 0.98;
+        const TokenPose pose = runs ? strideAt(tick) : TokenPose::Stand;
         const double token = kTokenSize * actor.size;
         const double bust = kBustSize * actor.size;
         switch (actor.role) {
             case Role::Nobody: return;
-            case Role::Own: return paintToken(painter, at, kit, userCode, Side::A, token, stride);
-            case Role::Mate: return paintToken(painter, at, kit, face, Side::A, token, stride);
-            case Role::Rival: return paintToken(painter, at, kRivalKits[kit], face, Side::B, token, stride);
+            case Role::Own: return paintToken(painter, at, {Side::A, kit, userCode, false, pose}, token);
+            case Role::Mate: return paintToken(painter, at, {Side::A, kit, face, false, pose}, token);
+            case Role::Rival:
+                return paintToken(painter, at, {Side::B, kRivalKits[kit], face, false, pose}, token);
             case Role::OwnBust: return paintBust(painter, at, kit, userCode, bust);
             case Role::MateBust: return paintBust(painter, at, kit, face, bust);
             case Role::RivalBust: return paintBust(painter, at, kRivalKits[kit], face, bust);
@@ -110,11 +102,16 @@ void paintRunToGoal(const Painter& painter, const Rect& area, int kit, double sh
     const Point feet{lerp(start.x, net.x - 240, run), start.y};
     const Point dribble = feet + Point{36 + 8 * wave(tick, 16) * (1 - flight), -10};
     const Point ball = dribble + (net - dribble) * flight - Point{0, 200 * flight * (1 - flight)};
-    const double leap = flight < 1 ? 0 : 14 * std::abs(wave(tick, 16));
+    Token runner{.side = Side::A, .kit = kit, .code = userCode};
+    if (run < 1) runner.pose = strideAt(tick);
+    if (flight >= 1) {
+        runner.pose = TokenPose::Cheer;
+        runner.lift = 6 * std::abs(wave(tick, 16));
+    }
 
     painter.line(start, Point{net.x - kGoalWidth / 2, start.y}, kInk.faded(0.35), 8);
     painter.line(start, Point{ball.x, start.y}, kChalk.faded(0.7), 4);
-    paintToken(painter, feet - Point{0, leap}, kit, userCode, Side::A, kTokenSize, run < 1 ? tick : 0);
+    paintToken(painter, feet, runner, kTokenSize);
     paintBall(painter, ball, 1, ball.x);
     painter.picture(Art("tips/goal"), Point{area.right() - kGoalWidth, start.y - 90});
 }

@@ -1,4 +1,4 @@
-#include "matchday/view/token.h"
+#include "widgets/token.h"
 
 namespace boots {
 namespace {
