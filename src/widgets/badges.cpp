@@ -44,8 +44,12 @@ void paintAbilityBar(const Painter& painter, const Rect& box, int value) {
     }
 }
 
+Art divisionBadgeArt(int division) {
+    return Art(fmt::format("divisions/badge-{}", division + 1));
+}
+
 void paintDivisionBadge(const Painter& painter, Point centre, int division, double size) {
-    painter.picture(Art(fmt::format("divisions/badge-{}", division + 1)), centre, size);
+    painter.picture(divisionBadgeArt(division), centre, size);
     painter.text(arrLeague[division], centre + Point{0, 3 * size},
                  headline(std::max(16.0, 28 * size)).centred());
 }

@@ -21,6 +21,9 @@ Rect abilityPip(const Rect& bar, int pip);
 /// Ten pips, `value` of them lit.
 void paintAbilityBar(const Painter& painter, const Rect& box, int value);
 
+/// The badge of a division (0 .. 15), its middle left free for the name.
+Art divisionBadgeArt(int division);
+
 /// The badge of a division (0 .. 15) with its name; 84 units across at size 1.
 void paintDivisionBadge(const Painter& painter, Point centre, int division, double size = 1);
 

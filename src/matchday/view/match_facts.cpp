@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "matchday/statistics.h"
-#include "matchday/view/people.h"
+#include "widgets/people.h"
 #include "widgets/badges.h"
 #include "widgets/confetti.h"
 

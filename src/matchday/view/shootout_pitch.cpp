@@ -1,7 +1,8 @@
 #include "matchday/view/shootout_pitch.h"
 
 #include "engine/pitch.h"
-#include "matchday/view/people.h"
+#include "matchday/view/terrace.h"
+#include "widgets/people.h"
 
 namespace boots {
 namespace {

@@ -1,7 +1,7 @@
 #include "matchday/view/statistics_page.h"
 
 #include "matchday/match_end.h"
-#include "matchday/view/people.h"
+#include "matchday/view/terrace.h"
 
 namespace boots {
 

@@ -20,11 +20,9 @@ public:
     StatisticsSheet(const Edition& edition, MatchScene& scene, Random& decoration);
 
 protected:
-    void paint(const Painter& painter) const override;
     void tick() override { slider.tick(); }
 
 private:
-    void addClub(Side side);
     void paintToggle(const Painter& painter) const;
     void btnAtmStatUp();
     void showAtmStat();

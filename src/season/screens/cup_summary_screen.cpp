@@ -41,19 +41,19 @@ void addTie(Node& row, const TeamInfo& opponent, const std::string& score, bool 
 
 CupSummaryScreen::CupSummaryScreen(ScreenContext& context) : Screen(context) {
     addCup();
+    if (won) add<ConfettiCannons>(context.decoration, kCup.centre(), userKit(), 6);
     addClubHeader(*this, game().atm());
     addRun();
     addPrize(*this, "txtAtmMoney2", kPrize, cupPrize(cupRound, career().legDivision));
     add<Button>("btn42b", kPrimaryAction, primary("Next season")).onClick([this] { btn42bClick(); });
-    if (won) add<ConfettiCannons>(context.decoration, kCup.centre(), userKit(), 6);
 }
 
 void CupSummaryScreen::paint(const Painter& painter) const {
     paintGroundUnder(painter, userKit(), won ? Color{0x5A1440}.faded(0.6) : kInk.faded(0.7),
-                     kInk.faded(0.85));
+                     kNight.faded(0.85));
     if (won) {
         paintFireworks(painter, {70, 110, 590, 130}, age);
-        paintRays(painter, kCup.centre(), 340, age);
+        paintRays(painter, kCup.centre(), 280, age);
     } else {
         painter.stretched(kCup.centre(), 2.5).faded(0.35).picture(glowArt(kMist), kCup.centre(), 2);
     }
@@ -84,6 +84,7 @@ void CupSummaryScreen::addRun() {
         Node& row = run.add<Panel>("", kFirstTie.moved({0, round * kTiePitch}), played ? kSecondRow : kNight);
         row.enter(3 * round);
         row.add<Label>("", {8, 0, 24, kFirstTie.h}, headline(22, kMist).centred(), std::to_string(round + 1));
+        if (!played) row.add<Label>("", {86, 0, 200, kFirstTie.h}, body(22, kSlate), "Not reached");
         if (played)
             addTie(row, game().tm[career().opponentIn(week)].teamInfo, career().resultIn(week),
                    round < cupRound);

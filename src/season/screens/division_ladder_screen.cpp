@@ -13,15 +13,15 @@ namespace {
 
 constexpr int kSteps = divisionIndex(kTopDivision) + 1;
 constexpr Color kOwnDivision{0x6699FF};
-constexpr Rect kFirstStep{16, 476, 68, 164};
-constexpr Point kStepPitch{74, -23};
-constexpr double kCrestSize = 80;
+constexpr Rect kFirstStep{13, 490, 74, 150};
+constexpr Point kStepPitch{74, -26};
+constexpr double kCrestSize = 92;
 
 constexpr int kSectionFrames = 50;  ///< of the crest's climb, for each division
 constexpr int kFramesPerHop = 8;    ///< fewer when the climb would not fit its section
 
-constexpr Rect kStakesHeader{16, 92, 360, 40};
-constexpr Rect kStakes{16, 132, 360, 164};
+constexpr Rect kStakesHeader{720, 364, 400, 48};
+constexpr Rect kStakes{720, 412, 400, 212};
 constexpr double kStakeHeight = 48;
 constexpr double kSwipeDivisor = 3.5;
 
@@ -31,13 +31,26 @@ Rect stepBox(double step) {
     return {box.x, box.y, box.w, kStage.h - box.y};
 }
 
+Point badgeCentre(int step) {
+    return stepBox(step).origin() + Point{kFirstStep.w / 2, 54};
+}
+
+Rect namePlate(int step) {
+    return Rect::around(badgeCentre(step) + Point{0, 2}, 44, 26);
+}
+
+/// The steps already climbed are lit, and the club's own most of all.
 void paintStep(const Painter& painter, int step, int ownStep) {
     const Rect box = stepBox(step);
-    const Color stone = step == ownStep ? Color{0x3B63D0} : (step < ownStep ? kRaised : kPanel);
-    painter.gradient(box, stone, kNight, Rounding::top(kChipRadius));
-    painter.fill({box.x, box.y, box.w, 10}, step <= ownStep ? kGrass : kTurf, Rounding::top(kChipRadius));
-    paintDivisionBadge(painter, {box.centre().x, box.y + 46}, step, 0.72);
-    painter.fill({box.x + 8, box.y + 80, box.w - 16, 28}, kInk, kChipRadius);
+    const bool climbed = step <= ownStep;
+    const Color stone = step == ownStep ? kOwnDivision : (climbed ? Color{0x3F58A8} : kRaised);
+    const Rect turf{box.x - 2, box.y, box.w + 4, 16};
+    painter.gradient(box, stone.mixed(kInk, step % 2 * 0.14), kNight);
+    painter.fill({box.x, box.y, 3, box.h}, kInk.faded(0.6));
+    painter.fill(turf, kInk, 8);
+    painter.fill(turf.inset(3), climbed ? kGood : kTurf, 5);
+    painter.picture(divisionBadgeArt(step), badgeCentre(step), 0.8);
+    if (step == ownStep) painter.fill(namePlate(step), kInk, kChipRadius);
 }
 
 /// Section n of its frames takes the crest from the ground, step by step, up to step n.
@@ -94,7 +107,7 @@ Stake stakeOf(int leaguePos, ClubNumber legDivision) {
 void paintStake(const Painter& painter, const Stake& stake) {
     painter.text(stake.place, Rect{16, 0, 56, kStakeHeight}, headline(28));
     painter.text(stake.move, Rect{84, 0, 160, kStakeHeight}, strong(22, stake.climbs ? kGood : kMist));
-    painter.text(stake.prize, Rect{250, 0, 92, kStakeHeight}, headline(28, kGold).right());
+    painter.text(stake.prize, Rect{280, 0, 100, kStakeHeight}, headline(28, kGold).right());
 }
 
 }  // namespace
@@ -112,10 +125,9 @@ void DivisionLadderScreen::paint(const Painter& painter) const {
 
 void DivisionLadderScreen::addSteps() {
     for (int step = 0; step < kSteps; ++step) {
-        const Rect box = stepBox(step);
         Node& stone = add<Drawing>(
             "", Rect{}, [this, step](const Painter& painter) { paintStep(painter, step, division); });
-        stone.add<Label>(fmt::format("txtLeague{:02}", step + 1), {box.x + 8, box.y + 80, box.w - 16, 28},
+        stone.add<Label>(fmt::format("txtLeague{:02}", step + 1), namePlate(step),
                          headline(22, step == division ? kOwnDivision : kWhite).centred(),
                          std::string(arrLeague[step]));
     }

@@ -4,17 +4,18 @@
 
 #include "season/screens/festivities.h"
 #include "season/screens/verdict_mark.h"
+#include "widgets/people.h"
+#include "widgets/score_header.h"
 
 namespace boots {
 namespace {
 
 constexpr int kAdvertDelayTicks = 40;
 
-constexpr Rect kBarTop{16, 16, 232, 64};
-constexpr Rect kMark{418, 20, 300, 220};
-constexpr Point kRibbon{568, 260};
-constexpr Rect kScoreboard{16, 304, 1104, 144};
-constexpr Rect kScoreWell{458, 0, 188, 144};  ///< within the scoreboard
+constexpr Rect kBarTop{16, 16, 216, 64};
+constexpr Rect kMark{418, 46, 300, 220};
+constexpr Point kRibbon{568, 300};
+constexpr double kScoreTop = 348;
 constexpr Rect kFirstReward{16, 460, 360, 84};
 constexpr Rect kEndSeasonButton{388, 556, 320, 68};
 
@@ -22,48 +23,44 @@ struct VerdictLook {
     const char* word;
     Color ribbon;
     Color skyWash;
+    PerSide<Stance> stance;
 };
 
 constexpr EnumArray<Verdict, VerdictLook, 3> kLooks{{{
-    {"Victory", kGold, Color{0xFF9A3C}.faded(0.1)},
-    {"Draw", kSky, Color{0x1C3494}.faded(0.55)},
-    {"Defeat", kMist, Color{0x1A2238}.faded(0.86)},
+    {"Victory", kGold, Color{0xFF9A3C}.faded(0.1), {{Stance::Cheer, Stance::Despair}}},
+    {"Draw", kSky, Color{0x1C3494}.faded(0.55), {{Stance::Stand, Stance::Stand}}},
+    {"Defeat", kMist, Color{0x1A2238}.faded(0.86), {{Stance::Despair, Stance::Cheer}}},
 }}};
 
-struct SideNames {
-    const char* crest;
-    const char* club;
-    const char* level;
-    const char* score;
-    const char* scorers;
+/// Where a player of side A stands behind the score; side B's mirror them.
+struct Spot {
+    int slot;
+    Point crown;
+    double size;
 };
 
-constexpr PerSide<SideNames> kNames{{{
-    {"icnCrest", "txtAtmName", "txtAtmLvl", "txtAtmScore", "txtAScoreboard"},
-    {"icnCrestB", "txtBtmName", "txtBtmLvl", "txtBtmScore", "txtBScoreboard"},
-}}};
+constexpr std::array<Spot, 3> kSpots{{{8, {96, 204}, 1}, {9, {316, 204}, 1}, {10, {206, 172}, 1.2}}};
 
-/// A place on side A's half of the scoreboard, or its mirror image on side B's.
-Rect onHalf(Side side, const Rect& box) {
-    return side == Side::A ? box : Rect{kScoreboard.w - box.right(), box.y, box.w, box.h};
+Mood moodIn(Stance stance) {
+    if (stance == Stance::Stand) return Mood::Calm;
+    return stance == Stance::Cheer ? Mood::Glad : Mood::Sad;
 }
 
-void paintScoreboard(const Painter& painter, const PerSide<int>& kits) {
-    const Color left = kKitColors[kits[Side::A]].shirt;
-    const Color right = kKitColors[kits[Side::B]].shirt;
-    const Rect glow{0, 0, 240, kScoreboard.h};
-    const Rect stripe{kScoreWell.x - 8, 0, 8, kScoreboard.h};
-    painter.fill({0, 0, kScoreboard.w, kScoreboard.h}, kPanel, kPanelRadius);
-    painter.gradient(glow, kPanel.mixed(left, 0.45), kPanel, Rounding::left(kPanelRadius), Axis::Across);
-    painter.gradient(onHalf(Side::B, glow), kPanel, kPanel.mixed(right, 0.45), Rounding::right(kPanelRadius),
-                     Axis::Across);
-    painter.fill(stripe, left);
-    painter.fill(onHalf(Side::B, stripe), right);
-    painter.fill(kScoreWell, kInk);
-    painter.fill(Rect::around({kScoreWell.centre().x, 58}, 16, 6), kMist, 3);
+/// A side's forwards, who rise behind the score and, if they have won, jump.
+void paintForwards(const Painter& painter, const Game& game, Side side, Stance stance, int tick) {
+    const Painter behindScore = painter.clipped({0, 0, kStage.w, kScoreTop + 2});
+    for (const Spot& spot : kSpots) {
+        const double sunk = 200 * (1 - easeOut(progress(tick, spot.slot - kSpots[0].slot, 12)));
+        const double lift = stance == Stance::Cheer ? 14 * hop(tick + 5 * spot.slot, 18) : 0;
+        const Point crown{side == Side::A ? spot.crown.x : kStage.w - spot.crown.x, spot.crown.y + sunk - lift};
+        const PlayerCode code = game.club(side).squad[spot.slot];
+        const PlayerCode face = isFiller(code) ? code + spot.slot : code;  // fillers share a code
+        const Person player{game.matchDay.jersey[side], face, stance, moodIn(stance)};
+        paintPerson(behindScore, player, crown, spot.size, {.mirrored = side == Side::B});
+    }
 }
 
-/// One of the three tiles under the scoreboard.
+/// One of the three tiles under the score.
 Node& addReward(Node& page, int place, const Art& picture) {
     Node& tile = page.add<Panel>("", kFirstReward.moved({place * (kFirstReward.w + 12), 0}));
     tile.add<Picture>("", {16, 16, 52, 52}, picture);
@@ -86,10 +83,9 @@ MatchResultScreen::MatchResultScreen(ScreenContext& context) : Screen(context) {
     }
     addScene();
     addHeader(result);
-    addScoreboard();
+    addScore();
     addRewards();
     addButtons(result);
-    if (outcome.verdict() == Verdict::Win) add<ConfettiCannons>(context.decoration, kRibbon, userKit(), 3);
 }
 
 void MatchResultScreen::paint(const Painter& painter) const {
@@ -119,8 +115,8 @@ void MatchResultScreen::addHeader(const MatchResult& result) {
     const TextStyle title = headline(28, isCup ? kGold : kWhite);
     Node& barTop = add<Panel>("barTop", kBarTop, kInk.faded(0.8));
     barTop.frame = isCup ? 2 : 1;
-    barTop.add<Label>("", {72, 0, 104, kBarTop.h}, title, isCup ? "Cup round" : competition);
-    barTop.add<Label>("txtCup", {182, 0, 44, kBarTop.h}, title, std::to_string(result.cupRound + 1))
+    barTop.add<Label>("", {72, 0, 100, kBarTop.h}, title, isCup ? "Cup round" : competition);
+    barTop.add<Label>("txtCup", {176, 0, 34, kBarTop.h}, title, std::to_string(result.cupRound + 1))
         .show(isCup);
     add<MatchBadge>("icnCup1", {kBarTop.x + 6, kBarTop.y + 6, 52, 52}).setMatch(result.week, result.cupRound);
 }
@@ -128,43 +124,29 @@ void MatchResultScreen::addHeader(const MatchResult& result) {
 void MatchResultScreen::addScene() {
     const bool rains = outcome.byScore() == Verdict::Defeat;
     const auto paintWeather = [this, rains](const Painter& painter, int) {
-        if (rains) paintRain(painter.faded(0.6), {0, 0, kStage.w, kScoreboard.y}, 70, age);
+        if (rains) paintRain(painter.faded(0.6), {0, 0, kStage.w, kScoreTop}, 70, age);
     };
     add<Clip>("bg", kStage, paintWeather, frameOf(outcome.byScore()));
 
-    const PerSide<int> kits{{userKit(), game().btm().teamInfo.kit}};
     const VerdictLook& look = kLooks[outcome.verdict()];
-    add<VerdictMark>("icnWinnerSide", kMark, outcome.verdict(), kits);
+    add<VerdictMark>("icnWinnerSide", kMark, outcome.verdict(), game().matchDay.jersey);
+    add<Drawing>("", kStage, [this, &look](const Painter& painter) {
+        for (const Side side : kSides) paintForwards(painter, game(), side, look.stance[side], age);
+    });
+    if (outcome.verdict() == Verdict::Win) add<ConfettiCannons>(context.decoration, kRibbon, userKit(), 3);
     add<Ribbon>("", kRibbon, look.ribbon, look.word);
 }
 
-void MatchResultScreen::addScoreboard() {
-    const PerSide<int> kits{{userKit(), game().btm().teamInfo.kit}};
-    Node& scoreboard =
-        add<Drawing>("", kScoreboard, [kits](const Painter& painter) { paintScoreboard(painter, kits); });
-    for (const Side side : kSides) addClub(scoreboard, side);
-
-    const Rect underScore{kScoreWell.x, 100, kScoreWell.w, 32};
+void MatchResultScreen::addScore() {
+    PerSide<std::string> scorers;
+    for (const Side side : kSides) scorers[side] = scorerList(outcome.textScoreboard[side]);
+    Node& header = add<ScoreHeader>(kScoreTop, game(), scorers);
     if (outcome.verdict() == outcome.byScore()) {
-        scoreboard.add<Label>("", underScore, caption().centred(), "Full time");
+        header.add<Label>("", ScoreHeader::kUnderScore, caption().centred(), "Full time");
     } else {
-        scoreboard.add<Label>("txtPenality", underScore, headline(32, kGold).centred(),
-                              fmt::format("({}:{})", outcome.penScore[Side::A], outcome.penScore[Side::B]));
+        header.add<Label>("txtPenality", ScoreHeader::kUnderScore, strong(22, kGold).centred(),
+                          fmt::format("({}:{})", outcome.penScore[Side::A], outcome.penScore[Side::B]));
     }
-}
-
-void MatchResultScreen::addClub(Node& scoreboard, Side side) {
-    const TeamRecord& club = game().club(side);
-    const SideNames& names = kNames[side];
-    const Align outwards = side == Side::A ? Align::Left : Align::Right;
-    scoreboard.add<Crest>(names.crest, onHalf(side, {14, 10, 96, 96}), club.teamInfo.kit);
-    scoreboard.add<LevelBadge>(names.level, onHalf(side, {33, 109, 58, 26}), teamLevel(club));
-    scoreboard.add<Label>(names.club, onHalf(side, {122, 12, 318, 40}), headline(40).aligned(outwards),
-                          club.teamInfo.teamName);
-    scoreboard.add<Label>(names.scorers, onHalf(side, {122, 54, 318, 84}),
-                          body(20).aligned(outwards).wrapped(), scorerList(outcome.textScoreboard[side]));
-    scoreboard.add<Label>(names.score, onHalf(side, {kScoreWell.x + 6, 26, 74, 64}), digits(56).centred(),
-                          std::to_string(outcome.score[side]));
 }
 
 void MatchResultScreen::addRewards() {

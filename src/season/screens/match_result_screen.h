@@ -19,8 +19,7 @@ private:
 
     void addHeader(const MatchResult& result);
     void addScene();
-    void addScoreboard();
-    void addClub(Node& scoreboard, Side side);
+    void addScore();
     void addRewards();
     void addButtons(const MatchResult& result);
 

@@ -24,19 +24,19 @@ public:
 
     void showPlayer(PlayerCode code, const PlayerRecord& player, int kit) {
         const PlayerProfile& profile = player.profile;
-        const Color band = ratingColourLadder(profile.overall);
-        const bool isStar = profile.overall >= kStarRating;
-        animShow.art = animShow.art.with("tint", isStar ? band : kChalk);
+        if (profile.overall >= kStarRating) tint = ratingColourLadder(profile.overall);
+        animShow.art = animShow.art.with("tint", tint);
         animPlayerPic.setPlayer(code, player, kit);
         txtAddedScout.text = shortName(profile);
-        if (isStar) txtAddedScout.style.color = band;
+        txtAddedScout.style.color = tint;
         addFacts(profile, kit);
         showCard(true);
     }
 
 protected:
     void paint(const Painter& painter) const override {
-        if (!animShow.visible || age >= turnTick()) return;
+        if (!animShow.visible) return;
+        if (age >= turnTick()) return paintHalo(painter.faded(progress(age, turnTick(), 8)));
         const double below = 500 * (1 - easeOut(progress(age, 2 * place, 10)));
         painter.picture(resultArt("card-back"), area().moved({0, below}),
                         {.widthFactor = progress(turnTick() - age, 0, kHalfTurnTicks + 1)});
@@ -46,13 +46,23 @@ protected:
         const double turned = progress(age + 1, turnTick(), kHalfTurnTicks);
         if (turned <= 0) return;
         Node::paintChildren(painter.clipped(area().inset(box.w / 2 * (1 - turned), -kCardGap)));
-        if (animShow.visible) paintSparkles(painter, {box.w / 2, 150}, 150, age + 20 * place);
+        if (animShow.visible) paintGlints(painter, age - turnTick());
     }
 
     void tick() override { pin.scale = overshoot(progress(age, turnTick() + kHalfTurnTicks, 6)); }
 
 private:
     void showCard(bool shown) { animShow.visible = animPlayerPic.visible = pin.visible = shown; }
+
+    void paintHalo(const Painter& painter) const {
+        for (const double reach : {5.0, 10.0, 15.0}) painter.outline(area().inset(2 - reach), tint.faded(0.12), reach, 20 + reach);
+    }
+
+    /// Stars fly out from behind the figure as the card turns.
+    void paintGlints(const Painter& painter, int tick) const {
+        const double flown = easeOut(progress(tick, 0, 24));
+        if (flown < 1) paintSparkles(painter.faded(4 * (1 - flown)), area().centre(), 260 * flown, 4 * tick);
+    }
 
     int turnTick() const { return kFirstTurnTick + place * kTicksBetweenTurns; }
 
@@ -74,8 +84,9 @@ private:
     }
 
     int place;  ///< from 0
+    Color tint = kChalk;
     Picture& animShow = add<Picture>(numbered("animShow"), area(), resultArt("card-face"));
-    KitFigure& animPlayerPic = add<KitFigure>(numbered("animPlayerPic"), {28, 26, 200, 274}, 1.05);
+    KitFigure& animPlayerPic = add<KitFigure>(numbered("animPlayerPic"), {28, 22, 200, 278}, 1.05);
     Label& txtAddedScout =
         add<Label>(numbered("txtAddedScout"), {20, 310, 216, 42}, headline(40, kChalk).centred());
     Picture& pin = add<Picture>(numbered("pin"), {108, -24, 40, 48}, resultArt("pin"));
@@ -96,8 +107,7 @@ NewCardsScreen::NewCardsScreen(ScreenContext& context) : Screen(context) {
 }
 
 void NewCardsScreen::paint(const Painter& painter) const {
-    paintGroundUnder(painter, userKit(), Color{0x2A1466}.faded(0.85), kNight.faded(0.95));
-    paintRays(painter.faded(0.7), kStage.centre(), 620, age - kFirstTurnTick);
+    paintGroundUnder(painter, userKit(), Color{0x3A1C8C}.faded(0.75), kNight.faded(0.9));
 }
 
 void NewCardsScreen::addHeader() {

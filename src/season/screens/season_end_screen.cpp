@@ -60,6 +60,9 @@ Rect prizeBox(const Rect& card) {
 
 SeasonEndScreen::SeasonEndScreen(ScreenContext& context) : Screen(context) {
     addPodium();
+    if (season.finish == Finish::Champion) {
+        add<ConfettiCannons>(context.decoration, kEmblem.centre(), userKit(), 6);
+    }
     addManager();
     addHeader();
     addLeagueCard();
@@ -67,16 +70,14 @@ SeasonEndScreen::SeasonEndScreen(ScreenContext& context) : Screen(context) {
     add<Button>("btn42", kPrimaryAction, primary(kLooks[season.finish].status))
         .nameText("txtlegDivStatus")
         .onClick([this] { btn42Click(); });
-    if (season.finish == Finish::Champion)
-        add<ConfettiCannons>(context.decoration, kEmblem.centre(), userKit(), 6);
 }
 
 void SeasonEndScreen::paint(const Painter& painter) const {
     paintGroundUnder(painter, userKit(), kLooks[season.finish].skyWash, kNight.faded(0.3));
     if (season.finish == Finish::Promoted) paintBalloons(painter, {40, 0, 640, kStage.h}, userKit(), age);
     if (season.finish == Finish::Champion) {
-        paintFireworks(painter, {240, 70, 440, 130}, age);
-        paintRays(painter, kEmblem.centre(), 320, age);
+        paintFireworks(painter, {330, 110, 340, 110}, age);
+        paintRays(painter, kEmblem.centre(), 270, age);
     }
 }
 
@@ -117,7 +118,7 @@ void SeasonEndScreen::addLeagueCard() {
     const LeagueLine& line = game().atm().leagueLine;
     Node& card = add<Panel>("", kLeagueCard);
     card.add<Label>("", {20, 12, 100, 40}, headline(32, kMist), "Division");
-    card.add<Label>("txtlegDiv", {120, 12, 80, 40}, headline(32),
+    card.add<Label>("txtlegDiv", {114, 12, 80, 40}, headline(32),
                     std::string(textlegDiv(season.playedDivision)));
     card.add<DivisionBadge>("animLeague2", {44, 54, 104, 104}, season.playedDivision);
     card.add<Clip>("icnWinner", {172, 78, 56, 56}, paintWinnerMark, season.finish == Finish::Stays ? 2 : 1)
@@ -135,7 +136,7 @@ void SeasonEndScreen::addCupCard() {
     Node& card = add<Panel>("", kCupCard).enter(2);
     card.add<Picture>("animCup", {12, 12, 128, 130}, inKit(cupArt(won), userKit())).frame = won ? 1 : 2;
     card.add<Label>("", {152, 20, 118, 40}, headline(32, kMist), "Cup stage");
-    card.add<Label>("txtCupDiv", {270, 20, 40, 40}, headline(32), std::to_string(cupRound + 1));
+    card.add<Label>("txtCupDiv", {266, 20, 40, 40}, headline(32), std::to_string(cupRound + 1));
     card.add<Label>("txtCupStatus", {152, 64, 232, 72}, (won ? headline(56, kGold) : strong(26)).wrapped(),
                     cupStatusText(cupRound));
     addPrize(card, "txtAtmMoney2", prizeBox(kCupCard), season.income2);

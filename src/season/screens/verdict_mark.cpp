@@ -10,7 +10,7 @@ VerdictMark::VerdictMark(std::string name, const Rect& box, Verdict verdict, con
 }
 
 void VerdictMark::paint(const Painter& painter) const {
-    const Painter centred = painter.translated(area().centre());
+    const Painter centred = painter.translated(area().centre()).zoomed(1.12);
     switch (verdict) {
         case Verdict::Win: paintWin(centred); break;
         case Verdict::Draw: paintDraw(centred); break;
@@ -19,7 +19,7 @@ void VerdictMark::paint(const Painter& painter) const {
 }
 
 void VerdictMark::paintWin(const Painter& painter) const {
-    paintRays(painter, {0, 10}, 300, age);
+    paintRays(painter, {0, 10}, 230, age);
     const Painter popped = popping(painter, {0, 100}, age);
     popped.picture(resultArt("laurel"), Point{0, -4}, 1.1);
     popped.picture(resultArt("ball-glad"), Point{0, 34 - 24 * hop(age, 18)}, 1.1);
@@ -42,9 +42,9 @@ void VerdictMark::paintDraw(const Painter& painter) const {
 
 void VerdictMark::paintDefeat(const Painter& painter) const {
     const double drift = 4 * wave(age, 90) - 90 * (1 - easeOut(progress(age, 0, 24)));
-    paintRain(painter.faded(progress(age, 12, 8)), {-84, -40, 168, 130}, 22, age);
-    painter.picture(resultArt("ball-glum"), Point{0, 54 + wave(age, 60)}, 1.1);
-    painter.picture(resultArt("cloud"), Point{drift, -56}, 1.1);
+    paintRain(painter.faded(progress(age, 12, 8)), {-84, -50, 168, 130}, 22, age);
+    painter.picture(resultArt("ball-glum"), Point{0, 44 + wave(age, 60)}, 1.1);
+    painter.picture(resultArt("cloud"), Point{drift, -66}, 1.1);
 }
 
 }  // namespace boots

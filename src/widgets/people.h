@@ -28,7 +28,4 @@ inline constexpr double kPersonHeight = 220;
 /// He mirrors and turns about his crown.
 void paintPerson(const Painter& painter, const Person& person, Point crown, double size, const Pose& pose = {});
 
-/// Rows of fans in a kit's colours, who jump about `leap` units high at tick `age`.
-void paintTerrace(const Painter& painter, const Rect& box, int kit, int age = 0, double leap = 0);
-
 }  // namespace boots

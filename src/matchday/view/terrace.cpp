@@ -1,6 +1,4 @@
-#include "matchday/view/people.h"
-
-#include <fmt/core.h>
+#include "matchday/view/terrace.h"
 
 #include "base/random.h"
 #include "matchday/ground_plan.h"
@@ -8,23 +6,11 @@
 namespace boots {
 namespace {
 
-constexpr EnumArray<Stance, std::string_view, 8> kStanceNames{
-    {"stand", "run", "strike", "cheer", "despair", "ready", "reach", "scarf"}};
-
 constexpr double kFanSize = 1.82;
 constexpr Point kFanPitch = kFanGroup * kFanSize;
 constexpr int kLeapTicks = 22;
 
 }  // namespace
-
-void paintPerson(const Painter& painter, const Person& person, Point crown, double size, const Pose& pose) {
-    const Art limbs(fmt::format("people/{}", kStanceNames[person.stance]));
-    painter.picture(withLooksOf(inKit(limbs, person.kit), person.face), crown, size, pose);
-    painter.picture(Art(fmt::format("people/torso-{}", person.kit)), crown, size, pose);
-    painter.picture(person.mood ? headArt(person.face, *person.mood)
-                                : withLooksOf(Art("people/back-of-head"), person.face),
-                    crown, size, pose);
-}
 
 void paintTerrace(const Painter& painter, const Rect& box, int kit, int age, double leap) {
     Random seating(kit);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "playthrough/playthrough.h"
+
+// Matches settled by the developer's fixed results, so the driver needs withDeveloperControls().
+namespace boots {
+
+enum class FixedResult { Win, Draw, Defeat };  ///< 1:0, 1:1 and 0:1
+
+/// From the line-up screen to the kick-off screen.
+void startMatch(Driver& driver);
+
+/// From the kick-off screen to the first screen after the match. A drawn cup tie is left to the shoot-out.
+void finishMatch(Driver& driver, FixedResult result);
+
+/// From the hub to the first screen after the match that `hubButton` leads to.
+void playMatch(Driver& driver, FixedResult result, std::string_view hubButton = "btnToFormation");
+
+/// From the hub to the hub, by the Play button: a match, or else a rest week or the season's end.
+void playMatchDay(Driver& driver, FixedResult result);
+
+}  // namespace boots
