@@ -18,25 +18,25 @@ void watchShootout(Driver& driver) {
 }  // namespace
 
 void startMatch(Driver& driver) {
-    tapPastAdverts(driver, "btnToMatch2");
+    driver.tap("btnToMatch2");
     driver.tap("btnToMatch");
     driver.until("kickOffScreen");
 }
 
 void finishMatch(Driver& driver, FixedResult result) {
-    tapPastAdverts(driver, kFixedResultControls[result]);
+    driver.tap(kFixedResultControls[result]);
     driver.tap("btn35a");
     if (driver.screen() == "penaltyScreen") watchShootout(driver);
 }
 
 void playMatch(Driver& driver, FixedResult result, std::string_view hubButton) {
-    tapPastAdverts(driver, hubButton);
+    driver.tap(hubButton);
     startMatch(driver);
     finishMatch(driver, result);
 }
 
 void playMatchDay(Driver& driver, FixedResult result) {
-    tapPastAdverts(driver, "btnToFormation");
+    driver.tap("btnToFormation");
     if (driver.screen() == "lineUpScreen") {
         startMatch(driver);
         finishMatch(driver, result);
