@@ -1,13 +1,13 @@
 #include "app/app.h"
-#include "club/screens/profile_screen.h"
-#include "club/screens/training_screen.h"
-#include "club/screens/market_screen.h"
-#include "club/screens/squad_list_screen.h"
 #include "club/screens/daily_bonus_screen.h"
 #include "club/screens/history_screen.h"
 #include "club/screens/hub_screen.h"
 #include "club/screens/league_screen.h"
+#include "club/screens/market_screen.h"
 #include "club/screens/news_screen.h"
+#include "club/screens/profile_screen.h"
+#include "club/screens/squad_list_screen.h"
+#include "club/screens/training_screen.h"
 #include "matchday/screens/extra_time_screen.h"
 #include "matchday/screens/full_time_screen.h"
 #include "matchday/screens/half_time_screen.h"
@@ -15,6 +15,7 @@
 #include "matchday/screens/line_up_screen.h"
 #include "matchday/screens/live_match_screen.h"
 #include "matchday/screens/match_loading_screen.h"
+#include "matchday/screens/match_tactics_screen.h"
 #include "matchday/screens/penalty_screen.h"
 #include "season/screens/cup_summary_screen.h"
 #include "season/screens/division_ladder_screen.h"
@@ -32,11 +33,6 @@
 
 namespace boots {
 namespace {
-
-class Unbuilt : public Screen {
-public:
-    explicit Unbuilt(ScreenContext& context) : Screen(context) {}
-};
 
 /// The screens of a match are given its scene as well: `make<KickOffScreen>(context, matchScene_)`.
 template <class ScreenType, class... Lent>
@@ -71,7 +67,7 @@ std::vector<Timeline::Run> App::screenTable() {
         {"matchLoadingScreen", "loading2", 1, 61, make<MatchLoadingScreen>(context)},
         {"kickOffScreen", "match", 1, 1, make<KickOffScreen>(context, matchScene_)},
         {"liveMatchScreen", "match", 2, 2, make<LiveMatchScreen>(context, matchScene_)},
-        {"matchTacticsScreen", "match", 3, 3, make<Unbuilt>(context)},
+        {"matchTacticsScreen", "match", 3, 3, make<MatchTacticsScreen>(context, matchScene_)},
         {"halfTimeScreen", "match", 4, 4, make<HalfTimeScreen>(context, matchScene_)},
         {"fullTimeScreen", "match", 5, 5, make<FullTimeScreen>(context, matchScene_)},
         {"extraTimeScreen", "match", 6, 6, make<ExtraTimeScreen>(context, matchScene_)},

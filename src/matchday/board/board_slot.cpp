@@ -101,7 +101,7 @@ const BoardSlot::Layout& BoardSlot::layout() const {
                                        .rating = {45, 57, 36, 25},
                                        .ratingSize = 28,
                                        .gauge = {15, 83, 66, 4},
-                                       .name = {0, 93, 96, 22},
+                                       .name = {4, 93, 88, 22},
                                        .nameAlign = Align::Centre,
                                        .star = {16, 22}};
     static constexpr Layout kOfBench{.position = {60, 36, 36, 22},

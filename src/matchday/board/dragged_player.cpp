@@ -8,10 +8,11 @@ namespace {
 
 constexpr double kTapRadius = 10;
 constexpr int kLiftTicks = 4;
-constexpr double kHeadroom = 112;  ///< nearer the top of the stage, the player stops rising with the pointer
+constexpr double kHeadroom = 132;  ///< nearer the top of the stage, the player stops rising with the pointer
 
-constexpr Rect kNameTag{-54, -46, 108, 26};
-constexpr Point kSign{44, -66};
+constexpr Rect kToken{-54, -120, 108, 98};
+constexpr Rect kNameTag{-54, -48, 108, 26};
+constexpr Point kSign{52, -112};
 
 void paintSign(const Painter& painter, int frame) {
     if (frame == 1) {
@@ -65,9 +66,11 @@ void DraggedPlayer::pointerEvent(const PointerEvent& event) {
 }
 
 void DraggedPlayer::paintPlayer(const Painter& painter) const {
+    painter.fill(kToken.moved({0, 6}).inset(-3), kInk.faded(0.45), kPanelRadius);
+    painter.gradient(kToken, kSky.mixed(kRaised, 0.4), kRaised, kButtonRadius);
     paintBust(painter, {0, kNameTag.y}, kit, code, 1.2);
-    painter.fill(kNameTag.inset(-2), kInk, 10);
-    painter.fill(kNameTag, kChalk, kChipRadius);
+    painter.fill(kNameTag, kChalk, Rounding::bottom(12));
+    painter.outline(kToken.inset(-2), kChalk, 3, kPanelRadius);
     painter.text(surname, kNameTag.inset(6, 0), strong(20, kInk).centred());
 }
 

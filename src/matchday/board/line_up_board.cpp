@@ -18,6 +18,8 @@ constexpr Rect kHandle{0, 0, 54, 59};
 constexpr double kHandlesHeight = 122;
 constexpr double kHandlesTuck = 4;  ///< how far the handles reach over their slot's edge and above it
 
+constexpr double kElbowRoom = 16;
+
 constexpr double kDimmed = 0.5;
 
 Point starterPlace(Formation formation, int slot) {
@@ -142,12 +144,12 @@ void LineUpBoard::showHandlesBeside(const BoardSlot& starter) {
     btnPlyDef1->show().box = kHandle.moved({place.x, place.bottom() - kHandle.h});
 }
 
-/// The area of starters that handles there would hide. Off the pitch is worse than any.
+/// The area of starters that handles there would hide or crowd. Off the pitch is worse than any.
 double LineUpBoard::coveredBy(const Rect& handles) const {
     if (handles.x < kBoardPitch.x || handles.right() > kBoardPitch.right()) return kStage.w * kStage.h;
     double covered = 0;
     for (int slot = 0; slot < kStarters; ++slot) {
-        const Rect overlap = slots[slot]->box.clippedTo(handles);
+        const Rect overlap = slots[slot]->box.clippedTo(handles.inset(-kElbowRoom, 0));
         covered += overlap.w * overlap.h;
     }
     return covered;

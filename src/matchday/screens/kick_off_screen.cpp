@@ -4,6 +4,7 @@
 
 #include "matchday/view/match_view.h"
 #include "matchday/view/scoreboard.h"
+#include "matchday/view/sound_button.h"
 
 namespace boots {
 namespace {
@@ -85,7 +86,7 @@ KickOffScreen::KickOffScreen(ScreenContext& context, MatchScene& scene) : Screen
         add<Button>("btnStarter", kPrimaryAction, primary("Kick off", career().cupTie() ? "cup" : "play"));
     btnStarter.frame = career().cupWeek() ? kCupTie : kLeagueMatch;
     btnStarter.onClick([this] { btnStarterClick(); }).enter(2);
-    addSoundButton();
+    addSoundButton(*this, kSoundButton, scene);
     if (context.build.developerControls) addFixedResults();
 }
 
@@ -120,15 +121,6 @@ void KickOffScreen::addOccasion(Node& card) {
     txtStartMatch.text = career().textAtmCup;
     icnKickOff.add<Label>("txtCup", {12, 36, 40, 22}, headline(22, kGold).centred(),
                           std::to_string(career().cupMode.cupRound + 1));
-}
-
-void KickOffScreen::addSoundButton() {
-    Button& btnSoundOn =
-        add<Button>("btnSoundOn", kSoundButton, ButtonLook{.text = scene.soundLabel(), .icon = "sound"});
-    btnSoundOn.nameText("txtSoundOn").onClick([this, &btnSoundOn] {
-        scene.toggleSound();
-        btnSoundOn.look.text = scene.soundLabel();
-    });
 }
 
 void KickOffScreen::addFixedResults() {

@@ -16,7 +16,6 @@ protected:
 private:
     void addClub(Node& card, Side side);
     void addOccasion(Node& card);
-    void addSoundButton();
     void addFixedResults();
 
     void btnStarterClick();

@@ -11,15 +11,19 @@ constexpr Rect kMatchBadge = Rect::around(kFixtureBar.centre(), 52, 52);
 constexpr Rect kRecovery{kBoardPitch.x, 596, kBoardPitch.w, 24};
 constexpr Color kOnTurf{0xCDEBD6};
 
-constexpr Rect kManager{724, 152, 200, 220};
+constexpr Color kDuskSky{0x3B3F96};
+constexpr Color kDuskHorizon{0xF2867A};
+constexpr Rect kPortrait{720, 16, 400, 356};
+constexpr Rect kManager{720, 64, 400, 308};
 constexpr Rect kTipCard{720, 372, 400, 172};
 constexpr Rect kConfirmationBack{720, 556, 184, 68};
 
-void paintTipCard(const Painter& painter) {
-    const Rect card{0, 0, kTipCard.w, kTipCard.h};
-    painter.fill(card, kChalk, kPanelRadius);
-    painter.fill({card.w / 2 + 30, -12, 120, 26}, kSlate, kChipRadius);
-    painter.fill({card.w / 2 + 66, -4, 48, 8}, kInk, 4);
+/// The board stays readable under it, since the tip is about the board.
+void paintConfirmationGround(const Painter& painter) {
+    painter.fill(kStage.inset(-16), kInk.faded(0.4));
+    painter.fill(kSideColumn.inset(-4), kNight, kPanelRadius + 4);
+    painter.gradient(kPortrait, kDuskSky, kDuskHorizon, Rounding::top(kPanelRadius));
+    painter.picture(glowArt(), kPortrait.centre() + Point{0, 20}, 3.6);
 }
 
 }  // namespace
@@ -41,18 +45,14 @@ LineUpScreen::LineUpScreen(ScreenContext& context) : Screen(context) {
 
 void LineUpScreen::addConfirmation() {
     confirmation = &add<Node>("", kStage).hide();
-    confirmation
-        ->add<Drawing>("txtBG", kStage,
-                       [](const Painter& painter) {
-                           painter.fill(kStage.inset(-16), kInk.faded(0.45));
-                           painter.fill(kSideColumn.inset(-4), kNight, kPanelRadius + 4);
-                       })
-        .solid = true;
+    confirmation->add<Drawing>("txtBG", kStage, paintConfirmationGround).solid = true;
 
-    auto& manager = confirmation->add<KitFigure>("", kManager, 1.5);
+    auto& manager = confirmation->add<KitFigure>("", kManager, 2);
     manager.setKit(userKit());
     manager.breathes = true;
-    confirmation->add<Drawing>("", kTipCard, paintTipCard);
+    confirmation->add<Drawing>("", kStage, [](const Painter& painter) {
+        painter.fill(kTipCard, kChalk, Rounding::bottom(kPanelRadius));
+    });
     txtTips =
         &confirmation->add<Label>("txtTips", kTipCard.inset(24), strong(28, kDarkText).centred().wrapped());
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "matchday/view/substitution_icon.h"
+
 namespace boots {
 namespace {
 
@@ -38,26 +40,12 @@ void paintBar(const Painter& painter, int look) {
                     kCompetitionPlate.centre() - Point{look == kCupBar ? 14.0 : 0.0, 0}, 0.9);
 }
 
-/// Frame 1 with all three substitutions in hand, frame 4 with none.
-void paintSubstitutions(const Painter& painter, int frame) {
-    painter.fill({0, 0, kSubsPlate.w, kSubsPlate.h}, kInk, Rounding::bottom(kButtonRadius));
-    painter.picture(icon("swap"), Point{25, 26}, 0.8);
-    for (int pip = 0; pip < kMatchSubstitutions; ++pip) {
-        const Point centre{50.0 + pip * 17, 26};
-        if (pip <= kMatchSubstitutions - frame) {
-            painter.disc(centre, 6, kGood);
-        } else {
-            painter.ring(centre, 5, kMist, 2);
-        }
-    }
-}
-
 }  // namespace
 
 Scoreboard::Scoreboard(const MatchScene& scene) : Node("", kBox), scene(scene) {
     addBar();
     txtClock = &add<Label>("txtClock", kClock, digits(22));
-    iconSub = &add<Clip>("iconSub", kSubsPlate, paintSubstitutions);
+    add<SubstitutionIcon>(kSubsPlate, scene.game().matchDay.substitutions, Rounding::bottom(kButtonRadius));
     for (const Side side : kSides) clubs[side] = addClub(side);
     Scoreboard::tick();
 }
@@ -95,7 +83,6 @@ void Scoreboard::tick() {
     txtClock->text = scene.txtClock();
     const bool isMinute = std::isdigit(static_cast<unsigned char>(txtClock->text[0])) != 0;
     txtClock->style = (isMinute ? digits(22) : headline(28)).in(scene.clockColor()).centred();
-    iconSub->frame = kMatchCredit + 1 - scene.game().matchDay.substitutions.canSub;
     for (const Side side : kSides) {
         clubs[side].txtLvl->setLevel(teamLevel(scene.game().club(side)));
         showScore(side);

@@ -31,7 +31,6 @@ private:
 
     const MatchScene& scene;
     Label* txtClock = nullptr;
-    Clip* iconSub = nullptr;
     PerSide<ClubEnd> clubs;
 };
 
