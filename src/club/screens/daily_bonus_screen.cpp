@@ -57,6 +57,7 @@ void DailyBonusScreen::addWelcome() {
     figure.setKit(userKit());
     figure.mood = Mood::Glad;
     figure.breathes = true;
+    figure.enter();
 
     auto& title = add<Panel>("", kTitle, kChalk);
     title.add<Label>("", title.area().inset(24, 4), headline(56, kInk), "Daily bonus");
@@ -67,7 +68,8 @@ void DailyBonusScreen::addWelcome() {
 Label& DailyBonusScreen::addGift(DailyGift offered) {
     const GiftLook& look = kGifts[offered];
     const bool wanted = canTakeGift(game(), offered);
-    add<Panel>("", look.place, kNight);
+    const int delay = offered == DailyGift::Condition ? 2 : 4;
+    add<Panel>("", look.place, kNight).enter(delay);
 
     auto& card = add<Button>(std::string(look.button), look.place);
     card.add<Picture>(std::string(look.light), kPicture.inset(-12), Art("results/rays"));
@@ -79,12 +81,13 @@ Label& DailyBonusScreen::addGift(DailyGift offered) {
     });
     card.opacity = wanted ? 1 : kUnwantedOpacity;
     card.enabled = wanted;
-    card.onClick([this, offered] {
+    card.enter(delay).onClick([this, offered] {
         gift = offered;
         showChoice();
     });
 
     auto& well = add<Panel>("", {look.place.x, look.place.bottom() + 8, look.place.w, 56}, kInk);
+    well.enter(delay + 1);
     well.add<Label>("", well.area().inset(20, 4), caption(),
                     std::string(wanted ? look.holding : "Already fully fit"));
     return well.add<Label>(offered == DailyGift::Money ? "txtMoney" : "txtInfo1", {162, 4, 200, 48},

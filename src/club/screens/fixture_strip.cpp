@@ -42,7 +42,7 @@ FixtureStrip::FixtureStrip(Point topLeft, const Game& game) : Node("", {topLeft.
 }
 
 void FixtureStrip::addSlot(int index, const StripSlot& slot, const ClubTable& clubs) {
-    Node& node = add<Node>(fmt::format("animFix0{}", index), kSlots[index]).enter(index);
+    Node& node = add<Node>(fmt::format("animFix0{}", index), kSlots[index]).enter(2 + index);
     const bool isToday = index == kTodaySlot;
     const Color color = isToday && slot.cupWeek ? kCupDay : kWhite;
 

@@ -46,7 +46,7 @@ std::string weekText(int step) {
 HistoryScreen::HistoryScreen(ScreenContext& context)
     : Screen(context),
       lstFixture(add<StripedList>("lstFixture", kList, kRowHeight, kSwipeDivisor)),
-      details(add<Node>("", kStage)),
+      details(add<Node>("", kStage).enter(1)),
       btnPrevColor(add<Button>("btnPrevColor", kPreviousButton, ButtonLook{.icon = "back"})),
       btnNextColor(add<Button>("btnNextColor", kNextButton, ButtonLook{.icon = "next"})),
       btnChallenge(add<Button>("btnChallenge", kPrimaryAction, primary("Challenge again"))) {

@@ -70,11 +70,11 @@ HubScreen::HubScreen(ScreenContext& context)
     addHeader();
     addManager();
     addVideoReward();
-    add<BigScreen>(kBigScreen, game());
+    add<BigScreen>(kBigScreen, game()).enter(3);
     addSupportPanel();
     addFriendlyOffer();
-    add<MatchTicket>("btnToFormation", kTicket, context).onPress([this] { btnToFormationClick(); });
-    add<FixtureStrip>(kStrip, game());
+    add<MatchTicket>("btnToFormation", kTicket, context).enter().onPress([this] { btnToFormationClick(); });
+    add<FixtureStrip>(kStrip, game()).enter(2);
     addMenu();
     if (context.build.developerControls) addDeveloperControls();
 
@@ -116,6 +116,7 @@ void HubScreen::addManager() {
     auto& figure = add<KitFigure>("", kManager, 1.6);
     figure.setKit(userKit());
     figure.breathes = true;
+    figure.enter(1);
 
     const PlayerProfile& user = game().user().profile;
     auto& plate = add<Panel>("", kNamePlate, kInk);
@@ -148,7 +149,7 @@ void HubScreen::addFriendlyOffer() {
     const TeamRecord& club = game().tm[career().FriendlyTm];
     const TeamInfo& info = club.teamInfo;
     auto& offer = add<Button>("btnFriendly", kFriendlyButton);
-    offer.onPress([this] { btnFriendlyClick(); }).enter(4);
+    offer.onPress([this] { btnFriendlyClick(); }).enter(5);
     offer.add<Crest>("icnCrest", {9, 8, 54, 54}, info.kit);
 
     const auto& name = offer.add<Label>("txtFixName", {72, 9, 150, 28}, strong(24), info.teamName);
@@ -210,6 +211,7 @@ void HubScreen::addDeveloperControls() {
 Button& HubScreen::addMenuButton(std::string buttonName, const Rect& place, const Art& art, std::string title,
                                  bool hasNote) {
     auto& button = add<Button>(std::move(buttonName), place);
+    button.enter(4);
     button.add<Picture>("", {6, 12, 72, 64}, art);
     button.add<Label>("", {80, hasNote ? 19.0 : 28.0, place.w - 88, 32}, headline(28), std::move(title));
     return button;

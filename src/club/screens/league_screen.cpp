@@ -40,7 +40,7 @@ void addCupSide(Node& tie, const TeamInfo& club, Side side) {
 LeagueScreen::LeagueScreen(ScreenContext& context) : Screen(context) {
     addHeader();
     add<LeagueTable>("lstLeague", kTable, game());
-    add<SeasonFixtures>("lstFixtureScroll", kFixtures, game());
+    add<SeasonFixtures>("lstFixtureScroll", kFixtures, game()).enter(2);
     addCupPanel();
     add<Button>("btnToMenu", kPrimaryAction, primary("To the club")).onClick([this] {
         moveTo(ScreenId::hubScreen);
@@ -60,13 +60,14 @@ void LeagueScreen::addHeader() {
     divisions.add<DivisionBadge>("animLeague2", {4, 0, 60, 60}, career().legDivision);
     divisions.add<Label>("", {68, 0, 100, 59}, headline(28), "Divisions");
     divisions.add<Picture>("", {168, 18, 23, 23}, icon("next"));
-    divisions.onClick([this] { moveTo(ScreenId::divisionLadderScreen); });
+    divisions.enter().onClick([this] { moveTo(ScreenId::divisionLadderScreen); });
 }
 
 void LeagueScreen::addCupPanel() {
     const CupMode& cup = career().cupMode;
     const bool isOut = cup.knockedOut();
     auto& animCup = add<Panel>("animCup", kCupPanel);
+    animCup.enter(5);
     animCup.frame = isOut ? kKnockedOutFrame : cup.cupRound + 1;
     animCup.add<Picture>("", {10, 6, 66, 68}, Art(isOut ? "results/cup-missed" : "results/cup-won"));
     animCup.add<Label>("", {84, 12, 136, 20}, caption(isOut ? kCoral : kMist),

@@ -73,6 +73,7 @@ void LoadingScreen::paint(const Painter& painter) const {
     paintClubRoom(isBetweenNews ? painter : painter.offstage(), clubRoomOf(career().week), userKit());
     if (isBetweenNews) return;
     painter.offstage().picture(shineArt(), Point{});
+    paintPlainBackdrop(painter.offstage());
     paintStadiumBackdrop(painter, userKit());
 }
 
