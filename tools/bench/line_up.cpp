@@ -11,6 +11,7 @@ void lineUpOpenAndDrag(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         MemoryStorage storage;
         Driver driver(storage);
+        driver.app.draw();  // the logo makes the backdrop
         createCareer(driver, false);
         driver.app.draw();
         times.frame(driver, [&] { driver.tap("btnToFormation"); });

@@ -4,15 +4,17 @@ namespace boots {
 namespace {
 
 constexpr Rect kSwipeArea{16, 124, 160, 500};
-constexpr double kSlack = 20;  ///< how far a finger strays before the bench follows
+constexpr Rect kColumn{16, 124, 160, 516};  ///< to the foot of the stage, so that a seventh row peeks out
+constexpr double kSlack = 20;               ///< how far a finger strays before the bench follows
 constexpr double kStepLength = 26;
 constexpr int kSwipePosStep = 3;
 constexpr double kShadeHeight = 28;
 
 }  // namespace
 
-Bench::Bench(int squadSize) : Node("", kSwipeArea), squadSize(squadSize) {
+Bench::Bench(int squadSize) : Node("", kColumn), squadSize(squadSize) {
     clips = true;
+    btnSwipe.box.h = kSwipeArea.h;
     btnSwipe.solid = true;
     btnSwipeEnd.add<Drawing>("", btnSwipeEnd.area(), [](const Painter& painter) {
         painter.fill({60, 6, 40, 4}, kRaised, 2);
@@ -20,7 +22,7 @@ Bench::Bench(int squadSize) : Node("", kSwipeArea), squadSize(squadSize) {
     for (int slot = kStarters; slot <= maxPly; ++slot) {
         rows[slot - kStarters] = &add<BoardSlot>(slot);
         row(slot).box.y = (slot - kStarters) * kBenchSlot.h;
-        row(slot).enter(slot - kStarters);
+        row(slot).enter(2 + slot - kStarters);
     }
     btnSwipeEnd.box.y = (squadSize - kStarters) * kBenchSlot.h;
 }

@@ -6,6 +6,7 @@ namespace {
 constexpr Rect kBenchCrest{25, 98, 22, 22};
 constexpr Rect kSwitcherButton{720, 556, 92, 68};
 constexpr Rect kSaveButton{820, 556, 84, 68};
+constexpr int kCardDelay = 10;  ///< by then the tactics have covered its place
 
 /// Lets a chooser step `value` through its `count` choices, and then runs its change step.
 template <class T>
@@ -82,6 +83,12 @@ void Clipboard::showOpening() {
     btnsBtmFomation.showNames();
     btnsBtmFomation.colourAgainstOwnSide(1);
     showPanel(true);
+
+    // One after another, so that no single frame has all their pictures to make.
+    fixture.enter(1);
+    Switcher.enter(2);
+    btnsBtmFomation.enter(4);
+    card.enter(kCardDelay);
 }
 
 void Clipboard::formationRefresh() {

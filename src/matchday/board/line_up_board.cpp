@@ -29,6 +29,23 @@ Point starterPlace(Formation formation, int slot) {
     return {kBoardPitch.centre().x + x - kStarterSlot.w / 2, std::round(kLineTop[place.line] - rise)};
 }
 
+/// From plain shapes: as one picture it would take most of a frame to rasterise.
+void paintPitch(const Painter& painter) {
+    constexpr Color kStripe{0x1A6042};
+    constexpr Color kChalkLine = kTurf.mixed(kWhite, 0.22);
+    constexpr int kStripes = 14;
+    constexpr Rect kPenaltyArea{325, 473, 242, 118};
+    constexpr std::array<Rect, 5> kMarkings{
+        {{197, 105, 498, 486}, {197, 105, 498, 196}, {325, 105, 242, 66}, kPenaltyArea, {387, 545, 118, 46}}};
+
+    painter.fill(kBoardPitch, kTurf, kPanelRadius);
+    const Rect stripe{kBoardPitch.x, kBoardPitch.y, kBoardPitch.w, kBoardPitch.h / kStripes};
+    for (int i = 1; i < kStripes - 1; i += 2) painter.fill(stripe.moved({0, i * stripe.h}), kStripe);
+    for (const Rect& marking : kMarkings) painter.outline(marking, kChalkLine, 2);
+    painter.ring({446, 300}, 52, kChalkLine, 2);
+    painter.clipped({0, 0, kStage.w, kPenaltyArea.y}).ring({446, 506}, 52, kChalkLine, 2);
+}
+
 void paintHandle(const Painter& painter, RunArrow arrow, bool isOffered) {
     painter.fill(kHandle, isOffered ? kRaised : kInk, kButtonRadius);
     painter.outline(kHandle, isOffered ? kWhite : kSky, 2.5, kButtonRadius);
@@ -65,7 +82,7 @@ void LineUpBoard::showSwap(int from, int to) {
 void LineUpBoard::paint(const Painter& painter) const {
     painter.fill(kBenchPanel, kPanel, Rounding::top(kPanelRadius));
     painter.text("Bench", Point{54, 109}, caption());
-    painter.picture(Art("line-up/board"), kBoardPitch.origin());
+    paintPitch(painter);
 }
 
 void LineUpBoard::tick() {
@@ -83,11 +100,9 @@ void LineUpBoard::pointerEvent(const PointerEvent& event) {
 void LineUpBoard::addSlots() {
     auto& bench = add<Bench>(numSquad(game.atm().squad));
     for (int slot = 0; slot <= maxPly; ++slot) {
-        slots[slot] = isStarter(slot) ? &add<BoardSlot>(slot) : &bench.row(slot);
-        if (isStarter(slot))
-            slots[slot]->box = kStarterSlot.moved(starterPlace(game.atm().teamInfo.formation, slot));
-        slots[slot]
-            ->btnPly
+        slots[slot] = isStarter(slot) ? &addStarter(slot) : &bench.row(slot);
+        Node& btnPly = slots[slot]->btnPly;
+        btnPly
             .onOver([this, slot] {
                 slotUnderPointer = slot;
                 onSelect(slot);
@@ -96,6 +111,13 @@ void LineUpBoard::addSlots() {
             .onPress([this, slot] { btnPlyDown(slot); })
             .onRelease([this, slot] { btnPlyUp(slot); });
     }
+}
+
+BoardSlot& LineUpBoard::addStarter(int slot) {
+    auto& starter = add<BoardSlot>(slot);
+    starter.box = kStarterSlot.moved(starterPlace(game.atm().teamInfo.formation, slot));
+    starter.enter(1 + slot / 2);
+    return starter;
 }
 
 Node& LineUpBoard::addHandle(std::string handleName, RunArrow arrow) {

@@ -33,6 +33,7 @@ protected:
 
 private:
     void addSlots();
+    BoardSlot& addStarter(int slot);
     Node& addHandle(std::string handleName, RunArrow arrow);
     void btnPlyDown(int slot);
     void btnPlyUp(int slot);

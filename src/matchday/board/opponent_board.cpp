@@ -14,7 +14,7 @@ constexpr Color kOrdinary{0xB3C59E};
 
 /// Where each line's labels begin and how wide they may be.
 constexpr EnumArray<Line, Rect, 5> kColumns{
-    {{{}, {334, 0, 58, 24}, {244, 0, 74, 24}, {138, 0, 84, 24}, {30, 0, 86, 24}}}};
+    {{{}, {334, 0, 58, 24}, {244, 0, 69, 24}, {138, 0, 84, 24}, {30, 0, 86, 24}}}};
 constexpr std::array<double, 5> kGapByAbreast{0, 68, 50, 38, 30};
 constexpr double kShirtOffset = 11;
 
