@@ -6,8 +6,9 @@
 namespace boots {
 namespace {
 
-/// In square stage units: room for the ground at both zooms, two backdrops and a screenful of the rest.
-constexpr double kBudget = 6'000'000;
+/// In square stage units: room for the ground at both zooms, the backdrops that must outlast a match, and
+/// all that the match itself shows.
+constexpr double kBudget = 8'000'000;
 constexpr std::size_t kMostWidths = 2000;
 
 /// Small images are charged a little extra, for the bookkeeping that comes with each.

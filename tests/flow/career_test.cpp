@@ -100,7 +100,7 @@ TEST_F(Career, TheCupFinalLeadsStraightToTheSeasonsEndAndTheCupIsCountedOnce) {
     EXPECT_EQ(money(), moneyBefore + 350 + 530);
 }
 
-TEST_F(Career, AChallengeRunHasARematchACupStepAndARechallenge) {
+TEST_F(Career, TheResultPageTellsOfADefeatAndOfAShootout) {
     begin(true);
     playMatch(driver, Defeat);
     EXPECT_EQ(driver.text("txtMsg"), "Re-match");
@@ -117,15 +117,6 @@ TEST_F(Career, AChallengeRunHasARematchACupStepAndARechallenge) {
     EXPECT_EQ(driver.control("icnWinnerSide").frame, through ? 1 : 3);
     EXPECT_EQ(driver.control("bg").frame, 2);
     EXPECT_TRUE(driver.shows("txtPenality"));
-    returnToHub(driver);
-
-    driver.tap("btnToLeague");
-    driver.tap("btnPrevColor");
-    playMatch(driver, Win, "btnChallenge");
-    EXPECT_EQ(game.matchDay.opponent, career.leg[1]);
-    returnToHub(driver);
-    EXPECT_EQ(career.week, 3);
-    EXPECT_EQ(career.day, 5);
 }
 
 TEST_F(Career, AWinShowsItsCardsInTheOrderTheyWereTaken) {

@@ -54,7 +54,9 @@ void MatchLoadingScreen::frameReached(int reached) {
 void MatchLoadingScreen::paint(const Painter& painter) const {
     const Art tunnel = tunnelArt(game().matchDay);
     painter.cached(tunnel.key(), kStage, [&tunnel](const Painter& layer) { layer.picture(tunnel, Point{}); });
-    if (age >= kPreparingTick) prepareGround(painter, game().matchDay, game().settings.isHighQuality);
+    if (age < kPreparingTick) return;
+    prepareGround(painter, game().matchDay, game().settings.isHighQuality);
+    paintStadiumBackdrop(painter.offstage(), userKit());  // for the result
 }
 
 void MatchLoadingScreen::addClub(Side side) {

@@ -127,6 +127,7 @@ void DivisionLadderScreen::addSteps() {
     for (int step = 0; step < kSteps; ++step) {
         Node& stone = add<Drawing>(
             "", Rect{}, [this, step](const Painter& painter) { paintStep(painter, step, division); });
+        stone.enter(1 + step / 2);
         stone.add<Label>(fmt::format("txtLeague{:02}", step + 1), namePlate(step),
                          headline(22, step == division ? kOwnDivision : kWhite).centred(),
                          std::string(arrLeague[step]));

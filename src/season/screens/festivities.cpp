@@ -28,6 +28,7 @@ Art resultArt(std::string_view name) {
 void paintGroundUnder(const Painter& painter, int kit, Color top, Color bottom) {
     const std::string key =
         fmt::format("ground {} under {:x} {} {:x} {}", kit, top.rgb, top.alpha, bottom.rgb, bottom.alpha);
+    paintStadiumBackdrop(painter.offstage(), kit);  // kept ready for the next page's wash
     painter.cached(key, kStage, [=](const Painter& layer) {
         paintStadiumBackdrop(layer, kit);
         layer.gradient(kStage, top, bottom);

@@ -52,7 +52,8 @@ void paintForwards(const Painter& painter, const Game& game, Side side, Stance s
     for (const Spot& spot : kSpots) {
         const double sunk = 200 * (1 - easeOut(progress(tick, spot.slot - kSpots[0].slot, 12)));
         const double lift = stance == Stance::Cheer ? 14 * hop(tick + 5 * spot.slot, 18) : 0;
-        const Point crown{side == Side::A ? spot.crown.x : kStage.w - spot.crown.x, spot.crown.y + sunk - lift};
+        const Point crown{side == Side::A ? spot.crown.x : kStage.w - spot.crown.x,
+                          spot.crown.y + sunk - lift};
         const PlayerCode code = game.club(side).squad[spot.slot];
         const PlayerCode face = isFiller(code) ? code + spot.slot : code;  // fillers share a code
         const Person player{game.matchDay.jersey[side], face, stance, moodIn(stance)};
@@ -74,7 +75,7 @@ MatchResultScreen::MatchResultScreen(ScreenContext& context) : Screen(context) {
     const MatchResult result = applyMatchResult(game(), context.storage);
     arrangeAdverts();
     if (!result.saved) {
-        context.notices.post("Your career could not be saved. We will try again after the next match.",
+        context.notices.post("The career could not be saved.\nTrying again after the next match.",
                              NoticeBar::Tone::Trouble);
     }
     if (career().isFriendly) {

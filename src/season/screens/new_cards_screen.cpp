@@ -12,7 +12,8 @@ constexpr Rect kCard{0, 124, 256, 400};
 constexpr double kCardGap = 32;
 constexpr int kStarRating = 70;  ///< from here up the name and the frame take the rating's colour
 
-constexpr int kFadeInFrames = 10;
+constexpr Rect kHint{332, 556, 372, 64};
+constexpr int kFadeInFrames = 30;
 constexpr int kFirstTurnTick = 12;
 constexpr int kTicksBetweenTurns = 12;
 constexpr int kHalfTurnTicks = 3;
@@ -55,7 +56,8 @@ private:
     void showCard(bool shown) { animShow.visible = animPlayerPic.visible = pin.visible = shown; }
 
     void paintHalo(const Painter& painter) const {
-        for (const double reach : {5.0, 10.0, 15.0}) painter.outline(area().inset(2 - reach), tint.faded(0.12), reach, 20 + reach);
+        for (const double reach : {5.0, 10.0, 15.0})
+            painter.outline(area().inset(2 - reach), tint.faded(0.12), reach, 20 + reach);
     }
 
     /// Stars fly out from behind the figure as the card turns.
@@ -92,18 +94,13 @@ private:
     Picture& pin = add<Picture>(numbered("pin"), {108, -24, 40, 48}, resultArt("pin"));
 };
 
-void paintFadeIn(const Painter& painter, int frame) {
-    if (frame < kFadeInFrames) painter.fill(kStage, kInk.faded(1 - progress(frame, 0, kFadeInFrames)));
-}
-
 }  // namespace
 
 NewCardsScreen::NewCardsScreen(ScreenContext& context) : Screen(context) {
     addCards();
     addHeader();
-    add<Label>("", {332, 556, 372, 64}, body(22, kMist).right(), "Now on the transfer market");
+    addHint();
     add<Button>("btn41b", kPrimaryAction, primary("Continue")).onPress([this] { btn41bClick(); });
-    add<Clip>("animFadeIn", kStage, paintFadeIn).play(1, kFadeInFrames);
 }
 
 void NewCardsScreen::paint(const Painter& painter) const {
@@ -135,8 +132,19 @@ void NewCardsScreen::addCards() {
         CardPlace& card = add<CardPlace>(kCard.moved({place < count ? left + place * pitch : 0, 0}), place);
         if (place >= count) continue;
         const PlayerCode code = career().AddtoScout[place];
+        card.enter(1 + place);
         card.showPlayer(code, game().ply[code], game().btm().teamInfo.kit);
     }
+}
+
+void NewCardsScreen::addHint() {
+    const char* hint = career().isOnMarket(game().matchDay.opponent) ? "Now on the transfer market"
+                                                                     : "Added to your collection";
+    const auto paintHint = [hint](const Painter& painter, int shown) {
+        painter.faded(progress(shown, kFirstTurnTick, kFadeInFrames - kFirstTurnTick))
+            .text(hint, Rect{0, 0, kHint.w, kHint.h}, body(22, kMist).right());
+    };
+    add<Clip>("animFadeIn", kHint, paintHint).play(1, kFadeInFrames);
 }
 
 void NewCardsScreen::btn41bClick() {

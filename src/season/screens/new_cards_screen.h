@@ -15,6 +15,7 @@ protected:
 private:
     void addHeader();
     void addCards();
+    void addHint();
     void btn41bClick();
 };
 
