@@ -44,6 +44,9 @@ struct Rect {
     constexpr Rect inset(double dx, double dy) const { return {x + dx, y + dy, w - 2 * dx, h - 2 * dy}; }
     constexpr Rect inset(double by) const { return inset(by, by); }
 
+    /// Its image in a mirror that stands upright at x = `axis`.
+    constexpr Rect mirrored(double axis) const { return {2 * axis - right(), y, w, h}; }
+
     constexpr Rect clippedTo(const Rect& other) const {
         const double left = std::max(x, other.x);
         const double top = std::max(y, other.y);

@@ -97,6 +97,7 @@ void restartSlowly(MatchState& match) {
     if (match.bal.x == 0) return;
     const Side retreating = match.bal.x > 0 ? Side::A : Side::B;
     match.teams[retreating].isFreezed = true;
+    match.teams[other(retreating)].isFreezed = false;  // the ball may have come from the other half
     match.bal.x += 2 * direction(retreating);
 }
 

@@ -19,7 +19,11 @@ Art shadowArt() {
 }
 
 void paintToken(const Painter& painter, Point feet, const Token& token, double size) {
-    painter.picture(token.side == Side::A ? Art("match/token-ring") : shadowArt(), feet, size);
+    if (token.side == Side::A) {
+        painter.picture(Art("match/token-ring"), feet, size);
+    } else {
+        painter.faded(0.42).picture(shadowArt(), feet, size);
+    }
 
     const Painter atChest = painter.translated(feet - Point{0, (kChestHeight + token.lift) * size}).snapped();
     const Pose pose{.mirrored = token.side == Side::B, .degrees = token.lean};

@@ -22,7 +22,7 @@ struct Token {
 /// 25 units across and 37 tall at size 1.
 void paintToken(const Painter& painter, Point feet, const Token& token, double size);
 
-/// The dark patch under a player or the ball, 26 units across.
+/// The solid dark patch under a player or the ball, 26 units across.
 Art shadowArt();
 
 }  // namespace boots

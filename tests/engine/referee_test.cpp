@@ -135,6 +135,17 @@ TEST(SetPieces, ABallDrivenOutBeforeAnyTouchIsAGoalKick) {
     EXPECT_TRUE(s.a.isFreezed && !s.b.isFreezed);
 }
 
+TEST(SetPieces, ASlowRestartThatCrossesTheHalfwayLineLeavesOneSideFree) {
+    Scenario s;
+    s.match.isOffside = true;
+    s.match.bal = {-20, -100};
+    s.match.tar = {60, -100};
+    s.play();
+    EXPECT_TRUE(s.b.isFreezed && !s.a.isFreezed);
+    s.play(5);
+    EXPECT_TRUE(s.a.isFreezed && !s.b.isFreezed);
+}
+
 TEST(SetPieces, OnlySideAIsFouledByAnEqualAndThenFacesAWall) {
     for (const Side side : kSides) {
         Scenario s;

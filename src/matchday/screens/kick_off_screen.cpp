@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "matchday/view/live_controls.h"
 #include "matchday/view/match_view.h"
 #include "matchday/view/scoreboard.h"
 #include "matchday/view/sound_button.h"
@@ -15,13 +16,13 @@ constexpr double kFooterTop = 232;
 // In the card. Side A's; side B's mirror them.
 constexpr Rect kHalf{0, 0, 380, kFooterTop};
 constexpr Rect kCaptain{8, -28, 150, kFooterTop + 28};
-constexpr Rect kCrest{178, 18, 112, 112};
-constexpr Rect kName{148, 138, 172, 44};
-constexpr Rect kLevel{205, 188, 58, 26};
+constexpr Rect kCrest{188, 18, 112, 112};
+constexpr Rect kName{156, 138, 176, 44};
+constexpr Rect kLevel{215, 188, 58, 26};
 
-constexpr Rect kCompetition{354, 20, 52, 52};
-constexpr Rect kKickOffIcon{348, 148, 64, 64};
-constexpr Rect kStadium{24, kFooterTop, 500, 64};
+constexpr Rect kCompetition{12, kFooterTop + 6, 52, 52};
+constexpr Rect kKickOffIcon{348, 126, 64, 64};
+constexpr Rect kStadium{78, kFooterTop, 446, 64};
 constexpr Rect kRound{524, kFooterTop, 212, 64};
 constexpr Rect kSoundButton{16, 560, 168, 64};
 
@@ -36,7 +37,7 @@ constexpr std::array<FixedResult, 3> kFixedResults{
     {{"btnQuitMatch2", {{1, 0}}}, {"btnQuitMatch3", {{1, 1}}}, {"btnQuitMatch4", {{0, 1}}}}};
 
 Rect forSide(Side side, const Rect& box) {
-    return side == Side::A ? box : Rect{kCard.w - box.right(), box.y, box.w, box.h};
+    return side == Side::A ? box : box.mirrored(kCard.w / 2);
 }
 
 /// The user's own player if he starts, and otherwise the best of the eleven.
@@ -57,7 +58,8 @@ void paintCard(const Painter& painter, const PerSide<int>& jersey) {
     const Color b = kKitColors[jersey[Side::B]].shirt.mixed(kPanel, 0.45);
     painter.gradient(kHalf, a, kNight, Rounding::left(kPanelRadius), Axis::Across);
     painter.gradient(forSide(Side::B, kHalf), kNight, b, Rounding::right(kPanelRadius), Axis::Across);
-    painter.text("vs", Point{kCard.w / 2, 110}, headline(56, kMist).centred());
+    painter.fill({0, kFooterTop, kCard.w, kCard.h - kFooterTop}, kChalk, Rounding::bottom(kPanelRadius));
+    painter.text("vs", Point{kCard.w / 2, 76}, headline(56, kMist).centred());
 }
 
 void paintKickOffIcon(const Painter& painter, int occasion) {
@@ -82,8 +84,8 @@ KickOffScreen::KickOffScreen(ScreenContext& context, MatchScene& scene) : Screen
     for (const Side side : kSides) addClub(card, side);
     addOccasion(card);
 
-    Button& btnStarter =
-        add<Button>("btnStarter", kPrimaryAction, primary("Kick off", career().cupTie() ? "cup" : "play"));
+    Button& btnStarter = add<PitchButton>("btnStarter", kPrimaryAction,
+                                          primary("Kick off", career().cupTie() ? "cup" : "play"));
     btnStarter.frame = career().cupWeek() ? kCupTie : kLeagueMatch;
     btnStarter.onClick([this] { btnStarterClick(); }).enter(2);
     addSoundButton(*this, kSoundButton, scene);
@@ -108,12 +110,8 @@ void KickOffScreen::addClub(Node& card, Side side) {
 void KickOffScreen::addOccasion(Node& card) {
     const Occasion competitive = career().cupWeek() ? kCupTie : kLeagueMatch;
     const Occasion occasion = career().isFriendly ? kFriendly : competitive;
-    card.add<MatchBadge>("icnCup1", kCompetition, career());
     Clip& icnKickOff = card.add<Clip>("icnKickOff", kKickOffIcon, paintKickOffIcon, occasion);
-    card.add<Drawing>(
-        "", {0, kFooterTop - 16, kCard.w, kCard.h - kFooterTop + 16}, [](const Painter& painter) {
-            painter.fill({0, 16, kCard.w, kCard.h - kFooterTop}, kChalk, Rounding::bottom(kPanelRadius));
-        });
+    card.add<MatchBadge>("icnCup1", kCompetition, career());
     card.add<Label>("txtStadium", kStadium, strong(24, kInk), game().matchDay.textStadium);
     Label& txtStartMatch = card.add<Label>("txtStartMatch", kRound, headline(40, kInk).right());
     if (occasion == kFriendly) txtStartMatch.text = "Bonus";

@@ -34,9 +34,18 @@ LiveMatchScreen::LiveMatchScreen(ScreenContext& context, MatchScene& scene) : Sc
     add<MatchView>(scene);
     add<TapArea>("btn32f", kStage, [this](Point onStage) { btn32fClick(onStage); });
     add<BannerView>(scene, context.decoration);
-    add<Scoreboard>(scene);
+    scoreboard = &add<Scoreboard>(scene);
     addPlayControls();
     addOptions();
+    refresh();
+}
+
+/// The scoreboard thins out while play along the top touchline would be hidden behind it.
+void LiveMatchScreen::tick() {
+    const MatchState& match = scene.state();
+    const bool inTheWay =
+        !match.anim.holdsPlay() && Scoreboard::kBox.inset(-28).contains(scene.camera().toStage(match.bal));
+    scoreboard->opacity = std::clamp(scoreboard->opacity + (inTheWay ? -0.12 : 0.06), 0.45, 1.0);
     refresh();
 }
 

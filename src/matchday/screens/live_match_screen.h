@@ -14,7 +14,7 @@ public:
 protected:
     /// The pitch covers the stage.
     void paint(const Painter&) const override {}
-    void tick() override { refresh(); }
+    void tick() override;
 
 private:
     void addPlayControls();
@@ -33,6 +33,7 @@ private:
     void btnLowRes2Click();
 
     MatchScene& scene;
+    Node* scoreboard = nullptr;
     ShootButton* btnShoot = nullptr;
     Node* btnQuickArrowsNext = nullptr;
     PitchButton* btnOffside = nullptr;

@@ -7,7 +7,7 @@
 namespace boots {
 namespace {
 
-constexpr double kBallRadius = 6;
+constexpr double kBallRadius = 6.5;
 constexpr std::size_t kTrailLength = 6;
 
 struct BubbleLook {
@@ -40,7 +40,7 @@ void BallIcon::tick() {
 void BallIcon::paintAbout(const Painter& painter) const {
     const double rise = match().ballHeight - 1;
     const Point shadow = (Point{2, 5} + Point{20, 10} * rise) * zoom();
-    painter.faded(1 - rise * 0.7).picture(shadowArt(), shadow, 0.55 * zoom());
+    painter.faded(0.7 * (1 - rise * 0.7)).picture(shadowArt(), shadow, 0.55 * zoom());
     for (std::size_t back = 1; back < trail.size(); ++back) {
         const double left = 1 - static_cast<double>(back) / kTrailLength;
         painter.disc((trail[back] - trail.front()) * zoom(), box.w / 2 * left, kWhite.faded(0.6 * left));
@@ -69,7 +69,7 @@ void ShoutBubble::tick() {
 void ShoutBubble::paint(const Painter& painter) const {
     const Painter still = painter.snapped();
     const BubbleLook& look = kBubbles[frame - 1];
-    const bool onTheRight = scene.camera().toPitch(box.centre()).x > 0;
+    const bool onTheRight = shown && shown->place.x > 0;
     still.fill(kBubble.inset(-3), kInk, 17);
     still.fill(kBubble, kChalk, 14);
     still.picture(Art("match/bubble-tail"), Point{onTheRight ? kBubble.w - 26 : 26, kBubble.h - 1});

@@ -61,6 +61,7 @@ void GoalCard::paint(const Painter& painter) const {
     painter.fill(kPortrait, kKitColors[scoringKit()].shirt.mixed(kPanel, 0.45), Rounding::left(kPanelRadius));
     painter.fill(kScoreWell, kInk, 12);
     painter.fill(Rect::around(kScoreWell.centre(), 14, 6), kMist, 3);
+    for (const Rect& score : kScores) painter.text("8", score, digits(48, kWhite.faded(0.08)).centred());
     paintScorer(painter);
 }
 

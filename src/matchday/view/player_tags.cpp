@@ -8,7 +8,7 @@ namespace {
 constexpr Rect kTag{-60, 10, 120, 20};       ///< from his feet
 constexpr Rect kGauge{-17, -13, 34, 8};      ///< from his crown
 constexpr Rect kUserStar{-12, -38, 24, 24};  ///< likewise
-constexpr double kTagOverHead = 36;
+constexpr double kCrowded = 72;
 
 enum StarLook { kFreshStar = 1, kSpentStar };
 
@@ -80,9 +80,16 @@ void PlayerTags::showChasers() {
         gauges[side]->frame = std::max(0, static_cast<int>(tenths));
         gauges[side]->box = kGauge.moved(icons.icon(side, match().teams[side].chaser).crown());
     }
-    if (names[Side::A]->box.overlaps(names[Side::B]->box.inset(20, 0))) {
-        names[Side::B]->box.y = icons.icon(Side::B, namedPlayer(Side::B)).crown().y - kTagOverHead;
+    if (boots::isWithin(names[Side::A]->box.origin(), names[Side::B]->box.origin(), kCrowded)) {
+        raiseName(names[Side::A]->box.y < names[Side::B]->box.y ? Side::A : Side::B);
     }
+}
+
+/// Over his head, and over the star or the timer if there is one, so that it does not hide the man below.
+void PlayerTags::raiseName(Side side) {
+    const int number = namedPlayer(side);
+    const bool topped = match().ballPlay || match().code(side, number) == userCode;
+    names[side]->box.y = icons.icon(side, number).crown().y - (topped ? 64 : 36);
 }
 
 void PlayerTags::showPassTarget() {

@@ -15,6 +15,7 @@ protected:
 private:
     int namedPlayer(Side side) const;
     void showChasers();
+    void raiseName(Side side);
     void showPassTarget();
     void showUserStar();
     void hang(Label& tag, Side side, int number) const;

@@ -26,7 +26,7 @@ constexpr int kPopTicks = 12;
 enum BarLook { kLeagueBar = 1, kCupBar, kFriendlyBar };
 
 Rect forSide(Side side, const Rect& box) {
-    return side == Side::A ? box : Rect{2 * kBar.centre().x - box.right(), box.y, box.w, box.h};
+    return side == Side::A ? box : box.mirrored(kBar.centre().x);
 }
 
 void paintBar(const Painter& painter, int look) {
@@ -34,6 +34,8 @@ void paintBar(const Painter& painter, int look) {
     painter.fill(kBar, look == kLeagueBar ? kChalk : kChalk.mixed(accent, 0.4), 11);
     painter.fill(kScoreWell, kInk);
     painter.fill(Rect::around(kScoreWell.centre(), 10, 4), kMist, 2);
+    for (const Side side : kSides)
+        painter.text("8", forSide(side, kScore), digits(30, kWhite.faded(0.1)).centred());
     if (look == kLeagueBar) return;
     painter.fill(kCompetitionPlate, kInk, Rounding::bottom(kButtonRadius));
     painter.picture(icon(look == kCupBar ? "cup" : "star", accent),

@@ -1,0 +1,187 @@
+#include "playthrough/live_match.h"
+
+#include <gtest/gtest.h>
+
+#include "playthrough/creation.h"
+
+namespace boots {
+namespace {
+
+/// A new career's first match, just after the whistle.
+struct LiveMatch : testing::Test {
+    LiveMatch() {
+        createCareer(driver, false);
+        reachKickOff(driver);
+        driver.tap("btnStarter");
+    }
+
+    MatchState& match() { return driver.app.matchScene().match01().state(); }
+    const MatchCamera& camera() { return driver.app.matchScene().camera(); }
+
+    void putBall(Point place) { match().bal = match().tar = place; }
+
+    void score(Side side) {
+        putBall({455.0 * direction(side), 0});
+        driver.tick();
+    }
+
+    void playOutBanner() {
+        while (match().anim.holdsPlay()) driver.tick();
+    }
+
+    void moveUserTo(int slot) {
+        Squad& squad = driver.game().atm().squad;
+        std::swap(*std::find(squad.begin(), squad.end(), userCode), squad[slot]);
+        driver.app.matchScene().match01().Jersey();
+    }
+
+    /// With the keeper off his line, a sharp shooter can try his luck from far out.
+    void giveUserAShot(Point place) {
+        moveUserTo(9);
+        driver.game().user().abilities[Ability::Shoot] = 10;
+        putBall(place);
+        match().teams[Side::A].figures[10] = place - Point{6, 0};
+        match().teams[Side::B].figures[kKeeper].y = 130;
+        match().contol = Side::A;
+        driver.tick();
+    }
+
+    void choose(const char* option) {
+        if (!driver.shows("animOption")) driver.tap("btnOption");
+        driver.tap(option);
+    }
+
+    MemoryStorage storage;
+    Driver driver{storage};
+};
+
+}  // namespace
+
+TEST_F(LiveMatch, AnAimedShotGoesWhereTheFingerIsWhileTheCameraMoves) {
+    for (int zoom = 0; zoom < 2; ++zoom) {
+        giveUserAShot({150, 10});
+        ASSERT_TRUE(driver.shows("userarea"));
+        driver.tapAt({300, 200});
+        EXPECT_TRUE(driver.shows("userareaTar"));
+        driver.tick(10);
+        const Point finger = camera().toStage(Point{470, -30});
+        driver.tapAt(finger);
+        EXPECT_TRUE(isWithin(match().tar, {470, -30}, 1e-6));
+        EXPECT_EQ(driver.game().user().matchStats.shots, zoom + 1);
+        EXPECT_FALSE(driver.shows("userarea"));
+        choose("btnZoom");
+    }
+}
+
+TEST_F(LiveMatch, NoControlCoversAGoalWhereverTheCameraGoes) {
+    moveUserTo(0);
+    match().mayGiveUp = true;
+    match().isTimetick = false;
+    driver.tap("btnOption");
+    const auto expectGoalsClear = [this] {
+        for (const Control& control : driver.look()) {
+            if (!control.tappable || control.name == "btn32f") continue;
+            for (const Side side : kSides) {
+                ASSERT_FALSE(control.box.overlaps(camera().toStage(goalFrameFor(side)))) << control.name;
+            }
+        }
+    };
+    for (const Point ball : {Point{300, 200}, {300, -200}, {0, -200}, {-300, -200}, {-300, 200}, {0, 200}}) {
+        putBall(ball);
+        for (int step = 0; step < 10; ++step) {
+            driver.tick(12);
+            expectGoalsClear();
+        }
+    }
+    choose("btnZoom");
+    driver.tap("btnOption");
+    expectGoalsClear();
+}
+
+TEST_F(LiveMatch, AGoalCountsOnceThoughItsBannerIsPausedOrLosesTheFocus) {
+    score(Side::A);
+    driver.tick(20);
+    driver.tap("btn32a");
+    driver.tick(200);
+    EXPECT_EQ(driver.text("txtClock"), "00:00");
+    driver.tap("btn33a");
+    EXPECT_EQ(driver.text("anim.txtAtmScore"), "0");
+    driver.focus(false);
+    EXPECT_EQ(driver.screen(), "liveMatchScreen");
+    EXPECT_FALSE(driver.audio.crowdIsOn);
+    driver.focus(true);
+    EXPECT_TRUE(driver.audio.crowdIsOn);
+    playOutBanner();
+    EXPECT_EQ(driver.text("txtAtmScore"), "1");
+    EXPECT_EQ(driver.audio.timesPlayed[Sound::sndGoal], 1);
+
+    driver.backKey();
+    EXPECT_EQ(driver.screen(), "matchTacticsScreen") << "play was running again";
+}
+
+TEST_F(LiveMatch, HalfTimeIsNotSkippedByAPause) {
+    match().clock = 70 * tmpClokSpd;
+    driver.tick(10);
+    driver.tap("btn32a");
+    EXPECT_EQ(driver.control("txtClock").color, Color{0xFF3333});
+    driver.tick(100);
+    driver.tap("btn33a");
+    driver.until("halfTimeScreen", 60);
+}
+
+TEST_F(LiveMatch, GivingUpDuringAGoalCountsIt) {
+    for (int goal = 0; goal < 3; ++goal) {
+        EXPECT_FALSE(driver.shows("btnQuitMatch"));
+        score(Side::B);
+        playOutBanner();
+    }
+    score(Side::B);
+    driver.tap("btnQuitMatch");
+    driver.tick(200);
+    EXPECT_EQ(driver.screen(), "fullTimeScreen");
+    EXPECT_EQ(driver.text("txtBtmScore"), "4");
+    EXPECT_EQ(match().teams[Side::B].score, 4);
+}
+
+TEST_F(LiveMatch, QuickArrowsCycleAndTheKeeperCallsTheTrap) {
+    using enum ArrowPreset;
+    for (const ArrowPreset expected : {AllAttacks, AllDefences, Edited, AllAttacks}) {
+        driver.tap("btnQuickArrowsNext");
+        EXPECT_EQ(driver.game().tactics.atmTactics.arrowPreset, expected);
+    }
+    EXPECT_FALSE(driver.shows("btnOffside"));
+    moveUserTo(0);
+    driver.tick();
+    driver.tap("btnOffside");
+    EXPECT_EQ(driver.control("btnOffside").frame, 2);
+    putBall({250, 0});
+    driver.tick();
+    EXPECT_TRUE(driver.shows("btnOffside2"));
+    EXPECT_FALSE(match().isCallOffside);
+}
+
+TEST_F(LiveMatch, OptionsActAtOnceExceptTheGraphicsSetting) {
+    choose("btnQuality");
+    choose("btnPlayerIcon");
+    EXPECT_FALSE(driver.game().settings.isHighQuality);
+    EXPECT_TRUE(driver.shows("aIcon1.txtIcon"));
+    choose("btnSound");
+    EXPECT_EQ(driver.audio.volume, 0);
+    EXPECT_FALSE(driver.shows("animOption"));
+}
+
+TEST_F(LiveMatch, IsPlayedToItsEndByTapsAndThenLetsTheDeviceBe) {
+    moveUserTo(9);
+    playToFullTime(driver);
+    const MatchStats own = driver.game().user().matchStats;
+    EXPECT_GT(own.passes + own.shots, 0);
+    EXPECT_EQ(driver.audio.timesPlayed[Sound::sndWhistle], 1);
+    driver.tap("btn35a");
+    const int crowds = driver.audio.timesPlayed[Sound::sndStadium03];
+    driver.focus(false);
+    driver.focus(true);
+    EXPECT_EQ(driver.screen(), "matchResultScreen");
+    EXPECT_EQ(driver.audio.timesPlayed[Sound::sndStadium03], crowds);
+}
+
+}  // namespace boots

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "playthrough/playthrough.h"
+
+namespace boots {
+
+/// From the hub to the kick-off screen of the week's match.
+void reachKickOff(Driver& driver);
+
+/// Lets exactly one tick of the live screen pass. When the user's player has the ball, it taps the part
+/// of the aim zone that is nearest the goal.
+void playLiveTick(Driver& driver);
+
+/// From the kick-off screen or any later point of a match to its full-time page, through half time and
+/// any extra time.
+void playToFullTime(Driver& driver);
+
+}  // namespace boots
