@@ -34,6 +34,11 @@ Node& Node::enter(int delay) {
     return *this;
 }
 
+void Node::enterInTurn(std::initializer_list<Node*> nodes) {
+    int delay = 0;
+    for (Node* node : nodes) node->enter(++delay);
+}
+
 Rect Node::stageBox() const {
     return parent == nullptr ? box : box.moved(parent->stageBox().origin());
 }

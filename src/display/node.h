@@ -78,6 +78,9 @@ public:
     /// Fades and rises into place, `delay` ticks from now. It takes taps from the start.
     Node& enter(int delay = 0);
 
+    /// Lets them enter a tick apart, which also spreads the making of their pictures over as many frames.
+    static void enterInTurn(std::initializer_list<Node*> nodes);
+
     /// Its own extent, as its paint() and its children see it.
     Rect area() const { return {0, 0, box.w, box.h}; }
     Rect stageBox() const;

@@ -110,6 +110,8 @@ MarketScreen::MarketScreen(ScreenContext& context)
     wireFilters();
     wireList();
     showReport();
+    enterInTurn(
+        {&list.lstSquad, &btn024a, &btn024a2, &btn024a3, &card, &purse, &txtSquadFull, &animCollectText});
 }
 
 void MarketScreen::wireFilters() {

@@ -17,8 +17,7 @@ constexpr Rect kUserStar{8, 245, 30, 30};
 constexpr int kGameDataFrame = 2;  ///< of the logo: the game starts afresh, the advertising service does not
 
 void paintUserStar(const Painter& painter, int look) {
-    painter.picture(Art(look == 1 ? "club/star-fresh" : "club/star-tired"),
-                    Rect{0, 0, kUserStar.w, kUserStar.h});
+    painter.picture(look == 1 ? starArt() : Art("line-up/star-tired"), Point{kUserStar.w, kUserStar.h} / 2);
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ ProfileScreen::ProfileScreen(ScreenContext& context)
     addHonours();
     addLinks();
     add<Label>("", kSaveNote, body(18, kMist).right(), "Your career is saved after every match.");
+    enterInTurn({&portrait, &animUserBody, &colourPanel, &btnUserFoot, &btnUserBody, &btnLowRes});
     refresh();
 }
 
@@ -109,7 +110,7 @@ void ProfileScreen::addStadium() {
 }
 
 void ProfileScreen::addHonours() {
-    Node& panel = add<Panel>("", kHonours);
+    Node& panel = add<Panel>("", kHonours).enter(5);
     Node& shelf = panel.add<Drawing>("", kShelf, paintShelf);
     if (career().challengeMode) {
         double left = 30;
@@ -141,7 +142,8 @@ void ProfileScreen::addLinks() {
     for (const Link& link : kLinks) {
         const Rect key = kFirstLink.moved({place % 2 * 204.0, place < 2 ? 0 : 72.0});
         add<Button>(link.button, key, ButtonLook{.text = link.text, .icon = link.icon, .textSize = 24})
-            .onClick([this, click = link.click] { click(context); });
+            .onClick([this, click = link.click] { click(context); })
+            .enter(7);
         ++place;
     }
 }

@@ -98,6 +98,7 @@ SquadListScreen::SquadListScreen(ScreenContext& context)
     btnSell.onClick([this] { btnSellClick(); }).hide();
     wireList();
     listDisplay();
+    enterInTurn({&list.lstSquad, &card, &advice});
 }
 
 void SquadListScreen::addClubPanel() {

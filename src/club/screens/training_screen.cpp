@@ -112,6 +112,7 @@ TrainingScreen::TrainingScreen(ScreenContext& context)
     dressPortrait();
     addPositionChooser();
     addSteppers();
+    enterInTurn({&portrait, &animPlayerPic, &levelPanel, &drill, &btnAbilityUpgrade});
     AbilityUpgradeOff();
 }
 
