@@ -26,5 +26,22 @@ void liveFrames(benchmark::State& state) {
 }
 BENCHMARK(liveFrames)->Unit(benchmark::kMillisecond)->Iterations(1)->ArgName("wide")->Arg(0)->Arg(1);
 
+/// The first sight of the teams and the first second of play, behind a loading screen that was drawn.
+void kickOffFrames(benchmark::State& state) {
+    FrameTimes times;
+    for ([[maybe_unused]] auto _ : state) {
+        MemoryStorage storage;
+        Driver driver(storage);
+        createCareer(driver, true);
+        for (const char* control : {"btnToFormation", "btnToMatch2", "btnToMatch"}) driver.tap(control);
+        for (; driver.screen() != "kickOffScreen"; driver.tick()) driver.app.draw();
+        for (int frame = 0; frame < kTicksPerSecond; ++frame) times.frame(driver);
+        times.frame(driver, [&driver] { driver.tap("btnStarter"); });
+        for (int frame = 0; frame < kTicksPerSecond; ++frame) times.frame(driver);
+    }
+    times.report(state);
+}
+BENCHMARK(kickOffFrames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 }  // namespace boots

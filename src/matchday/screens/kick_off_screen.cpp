@@ -80,14 +80,14 @@ KickOffScreen::KickOffScreen(ScreenContext& context, MatchScene& scene) : Screen
 
     const PerSide<int> jersey = game().matchDay.jersey;
     Node& card =
-        add<Drawing>("", kCard, [jersey](const Painter& painter) { paintCard(painter, jersey); }).enter();
+        add<Drawing>("", kCard, [jersey](const Painter& painter) { paintCard(painter, jersey); }).enter(2);
     for (const Side side : kSides) addClub(card, side);
     addOccasion(card);
 
     Button& btnStarter = add<PitchButton>("btnStarter", kPrimaryAction,
                                           primary("Kick off", career().cupTie() ? "cup" : "play"));
     btnStarter.frame = career().cupWeek() ? kCupTie : kLeagueMatch;
-    btnStarter.onClick([this] { btnStarterClick(); }).enter(2);
+    btnStarter.onClick([this] { btnStarterClick(); }).enter(3);
     addSoundButton(*this, kSoundButton, scene);
     if (context.build.developerControls) addFixedResults();
 }
@@ -101,6 +101,7 @@ void KickOffScreen::addClub(Node& card, Side side) {
     captain.mirrored = !isA;
     captain.breathes = true;
     captain.setKit(kit);
+    captain.enter(isA ? 4 : 6);
     card.add<Crest>(isA ? "icnCrest2" : "icnCrestB2", forSide(side, kCrest), kit);
     card.add<Label>(isA ? "txtAtmName2" : "txtBtmName2", forSide(side, kName), headline(32).centred(),
                     club.teamInfo.teamName);
