@@ -29,6 +29,14 @@ std::string_view takeUpTo(char separator, std::string_view& text) {
     return taken;
 }
 
+/// A name put together from others can hold two blanks in a row, which a headline would show as a hole.
+std::string asHeadline(std::string_view text) {
+    std::string capitals = upperCase(text);
+    const auto bothBlank = [](char a, char b) { return a == ' ' && b == ' '; };
+    capitals.erase(std::unique(capitals.begin(), capitals.end(), bothBlank), capitals.end());
+    return capitals;
+}
+
 class Fitter {
 public:
     Fitter(ImageCache& metrics, const Rect& box, const TextStyle& style)
@@ -127,7 +135,7 @@ private:
 
 TextLayout layOutText(ImageCache& metrics, std::string_view text, const Rect& box, const TextStyle& style) {
     Fitter fitter(metrics, box, style);
-    return style.capitals ? fitter.fit(upperCase(text)) : fitter.fit(text);
+    return style.capitals ? fitter.fit(asHeadline(text)) : fitter.fit(text);
 }
 
 }  // namespace boots

@@ -21,6 +21,13 @@ struct TextStyle {
     bool wraps = false;     ///< breaks between words to stay in its box
     bool capitals = false;  ///< drawn in capitals, whatever is written
 
+    template <class T>
+    constexpr TextStyle with(T TextStyle::*field, T value) const {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
     constexpr TextStyle in(Color value) const { return with(&TextStyle::color, value); }
     constexpr TextStyle sized(double value) const { return with(&TextStyle::size, value); }
     constexpr TextStyle centred() const { return with(&TextStyle::align, Align::Centre); }
@@ -28,14 +35,6 @@ struct TextStyle {
     constexpr TextStyle aligned(Align value) const { return with(&TextStyle::align, value); }
     constexpr TextStyle narrowed(double value) const { return with(&TextStyle::squeeze, value); }
     constexpr TextStyle wrapped() const { return with(&TextStyle::wraps, true); }
-
-private:
-    template <class T>
-    constexpr TextStyle with(T TextStyle::*field, T value) const {
-        TextStyle changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 struct TextLine {
