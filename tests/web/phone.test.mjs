@@ -1,0 +1,90 @@
+import assert from 'node:assert/strict';
+import test from 'node:test';
+import { Phone } from './phone.mjs';
+
+async function onAPhone(play) {
+  const phone = await Phone.switchOn();
+  try {
+    await play(phone, phone.page);
+  } finally {
+    await phone.switchOff();
+  }
+}
+
+const keyboardIsUp = (page) => page.evaluate(() => document.activeElement.id === 'keyboard');
+
+async function createCareer(phone, page) {
+  await phone.until('startPage');
+  await phone.touch('touchStart', await phone.middleOf('btnLeague'));
+  await phone.touch('touchCancel');
+  await phone.tick();
+  assert.equal(await phone.screen(), 'startPage', 'a cancelled touch presses nothing');
+
+  await phone.tap('btnNextFrame');
+  await phone.tap('txtLName');
+  await phone.tap('txtFName');
+  assert.ok(await keyboardIsUp(page), 'the keyboard stays from one field to the next');
+  for (let letter = 0; letter < 10; letter++) await page.keyboard.press('Backspace');
+  await page.keyboard.type('Åkesson');
+  await phone.tap('btnProfileNext');
+  assert.ok(!await keyboardIsUp(page));
+
+  await phone.tap('btnCreate02');
+  await phone.tap('btnCreate03');
+  while (await phone.until('hubScreen', 'btnMenu01') !== 'hubScreen') await phone.tap('btnMenu01');
+}
+
+async function kickOff(phone) {
+  await phone.tap('btnToFormation');
+  await phone.drag('btnPly11', 'btnPly6');
+  await phone.tap('btnToMatch2');
+  await phone.tap('btnToMatch');
+  await phone.until('kickOffScreen');
+  await phone.tap('btnStarter');
+}
+
+/** Plays on to the result, aiming whenever the ball comes to the user. Gives the number of aimed kicks. */
+async function playMatch(phone) {
+  let aimed = 0;
+  for (;;) {
+    const shown = await phone.until('matchResultScreen', 'userarea', 'btn33a', 'btn34a', 'btn35a');
+    if (shown === 'matchResultScreen') return aimed;
+    await phone.tap(shown);
+    if (shown === 'userarea' && !await phone.control('userarea')) aimed += 1;
+  }
+}
+
+test('a career is created, played and resumed by touch', () => onAPhone(async (phone, page) => {
+  await phone.open();
+  await createCareer(phone, page);
+  await kickOff(phone);
+
+  await phone.tick(10);
+  await page.evaluate(() => new Promise((gone) => { addEventListener('popstate', () => gone()); history.back(); }));
+  assert.equal(await phone.screen(), 'matchTacticsScreen', 'the back gesture pauses the match');
+
+  assert.ok(await playMatch(phone) > 0, 'the user aimed a kick');
+  assert.equal(await page.evaluate(() => JSON.parse(localStorage.Save).sday), 1);
+
+  await phone.open();
+  assert.equal(await phone.until('startPage', 'hubScreen'), 'hubScreen');
+  assert.equal((await phone.control('txtUserName')).text, 'J. Åkesson');
+  assert.deepEqual(phone.complaints, []);
+}));
+
+test('forbidden storage gives a notice, and the game plays on', () => onAPhone(async (phone, page) => {
+  await page.addInitScript(() => Object.defineProperty(window, 'localStorage', { get() { throw new Error('no'); } }));
+  await phone.open();
+  await createCareer(phone, page);
+  await phone.tap('btnToFormation');
+  for (const control of ['btnToMatch2', 'btnToMatch', 'btnStarter']) await phone.tap(await phone.until(control));
+  await playMatch(phone);
+  assert.match((await phone.control('txtNotice')).text, /save/);
+  assert.deepEqual(phone.complaints, []);
+}));
+
+test('a game that cannot load says so', () => onAPhone(async (phone, page) => {
+  await page.route('**/boots.wasm', (route) => route.fulfill({ status: 404 }));
+  await page.goto(phone.address);
+  await page.getByText('The game could not be loaded').waitFor();
+}));
