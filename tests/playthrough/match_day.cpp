@@ -25,6 +25,10 @@ void startMatch(Driver& driver) {
 
 void finishMatch(Driver& driver, FixedResult result) {
     driver.tap(kFixedResultControls[result]);
+    leaveFullTime(driver);
+}
+
+void leaveFullTime(Driver& driver) {
     driver.tap("btn35a");
     if (driver.screen() == "penaltyScreen") watchShootout(driver);
 }

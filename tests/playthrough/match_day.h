@@ -13,6 +13,9 @@ void startMatch(Driver& driver);
 /// From the kick-off screen to the first screen after the match. A drawn cup tie is left to the shoot-out.
 void finishMatch(Driver& driver, FixedResult result);
 
+/// From the full-time page to the first screen after the match, through any shoot-out.
+void leaveFullTime(Driver& driver);
+
 /// From the hub to the first screen after the match that `hubButton` leads to.
 void playMatch(Driver& driver, FixedResult result, std::string_view hubButton = "btnToFormation");
 
