@@ -19,6 +19,10 @@ if(BOOTS_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(BOOTS_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(EMSCRIPTEN)
     add_compile_options(-fexceptions)
     add_link_options(-fexceptions)

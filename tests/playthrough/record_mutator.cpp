@@ -1,4 +1,4 @@
-#include "support/record_mutator.h"
+#include "playthrough/record_mutator.h"
 
 #include <nlohmann/json.hpp>
 
