@@ -17,7 +17,8 @@ constexpr double kStandsOut = 55;  ///< from the boards to the middle of a stand
 constexpr Point kEndSeating{78, 196};
 constexpr Point kSideSeating{195, 84};
 constexpr int kFanGroupCount = 5;
-constexpr std::array<Color, 6> kPaints{{{0x2468F2}, {0xE62B34}, {0xFFC94A}, {0x2FB574}, {0xE8ECF6}, {0x8A5CE0}}};
+constexpr std::array<Color, 6> kPaints{
+    {{0x2468F2}, {0xE62B34}, {0xFFC94A}, {0x2FB574}, {0xE8ECF6}, {0x8A5CE0}}};
 
 /// A place beside the pitch, and how a picture drawn for the right-hand end turns to face it from there.
 struct Station {
@@ -34,8 +35,10 @@ std::vector<Station> stationsRound(double out, double first, double spacing) {
     for (int step = 0; first + step * spacing < corner.x; ++step) {
         const double distance = first + step * spacing;
         for (const double along : {distance, -distance}) {
-            if (distance < endReach) stations.insert(stations.end(), {{{corner.x, along}, 0}, {{-corner.x, along}, 2}});
-            if (distance < sideReach) stations.insert(stations.end(), {{{along, corner.y}, 1}, {{along, -corner.y}, 3}});
+            if (distance < endReach)
+                stations.insert(stations.end(), {{{corner.x, along}, 0}, {{-corner.x, along}, 2}});
+            if (distance < sideReach)
+                stations.insert(stations.end(), {{{along, corner.y}, 1}, {{along, -corner.y}, 3}});
             if (distance == 0) break;
         }
     }
@@ -103,7 +106,8 @@ private:
         for (int row = 0; row < seating.h / kFanGroup.y; ++row) {
             for (int seat = 0; seat < seating.w / kFanGroup.x; ++seat) {
                 if (random.fraction() >= attendance) continue;
-                const Point place{(seat + 0.5) * kFanGroup.x + (row % 2 == 0 ? -2 : 3), (row + 0.3) * kFanGroup.y};
+                const Point place{(seat + 0.5) * kFanGroup.x + (row % 2 == 0 ? -2 : 3),
+                                  (row + 0.3) * kFanGroup.y};
                 std::string group = fanGroupArt(random);
                 add(std::move(group), seating.origin() + place, random.below(2) == 0);
             }

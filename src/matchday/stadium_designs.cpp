@@ -18,7 +18,8 @@ constexpr Belt byTheGoals(std::string_view piece, double spacing = 190, double s
 }
 
 constexpr StadiumDesign trainingGround(std::string_view shade) {
-    return {"training", shade, {}, {{landmark("floodlight"), {"dummies", 52, 145}, byTheGoals("cones", 170)}}};
+    return {
+        "training", shade, {}, {{landmark("floodlight"), {"dummies", 52, 145}, byTheGoals("cones", 170)}}};
 }
 
 /// The home of a strong club, built round the emblem of its crest.

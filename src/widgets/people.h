@@ -26,6 +26,7 @@ struct Person {
 inline constexpr double kPersonHeight = 220;
 
 /// He mirrors and turns about his crown.
-void paintPerson(const Painter& painter, const Person& person, Point crown, double size, const Pose& pose = {});
+void paintPerson(const Painter& painter, const Person& person, Point crown, double size,
+                 const Pose& pose = {});
 
 }  // namespace boots

@@ -49,12 +49,12 @@ void ScoreHeader::addClub(Side side, const std::string& scorers) {
     const MatchOutcome& outcome = game.matchDay.outcome;
     const Align outwards = side == Side::A ? Align::Left : Align::Right;
     add<Crest>(names.crest, onSide(side, kCrest), game.matchDay.jersey[side]);
-    add<Label>(names.name, onSide(side, kName), headline(40).aligned(outwards), game.club(side).teamInfo.teamName);
+    add<Label>(names.name, onSide(side, kName), headline(40).aligned(outwards),
+               game.club(side).teamInfo.teamName);
     add<LevelBadge>(names.level, onSide(side, kLevel), teamLevel(game.club(side)));
     add<Label>(names.scorers, onSide(side, kScorers), scorersStyle(outcome.score[side]).aligned(outwards),
                scorers);
-    add<Label>(names.score, onSide(side, kScore), digits(56).centred(),
-               std::to_string(outcome.score[side]));
+    add<Label>(names.score, onSide(side, kScore), digits(56).centred(), std::to_string(outcome.score[side]));
 }
 
 void ScoreHeader::paint(const Painter& painter) const {
@@ -66,7 +66,8 @@ void ScoreHeader::paint(const Painter& painter) const {
         const bool isLeft = side == Side::A;
         painter.fill(onSide(side, kPlateEnd), tinted, kPanelRadius);
         painter.fill(onSide(side, kClubPlate), kPanel);
-        painter.gradient(onSide(side, kPlateTint), isLeft ? tinted : kPanel, isLeft ? kPanel : tinted, {}, Axis::Across);
+        painter.gradient(onSide(side, kPlateTint), isLeft ? tinted : kPanel, isLeft ? kPanel : tinted, {},
+                         Axis::Across);
         painter.fill(onSide(side, kKitStripe), shirt);
         const char* unlit = game.matchDay.outcome.score[side] < 10 ? "8" : "88";
         painter.text(unlit, onSide(side, kScore), digits(56, kWhite.faded(0.08)).centred());

@@ -19,7 +19,8 @@ struct MatchEnd : testing::Test {
     /// Plays up to the next page, with the score held where the test wants it.
     void playPeriod(PerSide<int> score) {
         while (driver.screen() == "liveMatchScreen") {
-            for (const Side side : kSides) driver.app.matchScene().match01().state().teams[side].score = score[side];
+            for (const Side side : kSides)
+                driver.app.matchScene().match01().state().teams[side].score = score[side];
             driver.tick();
         }
     }

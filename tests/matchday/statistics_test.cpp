@@ -43,7 +43,8 @@ TEST(Rating, OnlyAClearScoreMovesIt) {
     const struct {
         int goalsFor, goalsAgainst;
         double atFullTime, atHalfTime;
-    } cases[] = {{1, 0, 5, 6.25}, {2, 0, 6, 6.25}, {3, 0, 6, 7.5}, {0, 2, 5, 6.25}, {0, 3, 4, 5}, {1, 3, 5, 6.25}};
+    } cases[] = {{1, 0, 5, 6.25}, {2, 0, 6, 6.25}, {3, 0, 6, 7.5},
+                 {0, 2, 5, 6.25}, {0, 3, 4, 5},    {1, 3, 5, 6.25}};
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{}:{}", c.goalsFor, c.goalsAgainst));
         EXPECT_EQ(matchRating({}, c.goalsFor, c.goalsAgainst, Interval::FullTime), c.atFullTime);
@@ -52,7 +53,8 @@ TEST(Rating, OnlyAClearScoreMovesIt) {
 }
 
 TEST(Rating, IsShownInHalvesAndNeverAsMinusZero) {
-    const std::pair<double, const char*> cases[] = {{7.9, "7.5"}, {-0.3, "0.0"}, {-0.0, "0.0"}, {-1.3, "-1.0"}};
+    const std::pair<double, const char*> cases[] = {
+        {7.9, "7.5"}, {-0.3, "0.0"}, {-0.0, "0.0"}, {-1.3, "-1.0"}};
     for (const auto& [rating, text] : cases) EXPECT_EQ(fmt::format("{:.1f}", shownRating(rating)), text);
 }
 

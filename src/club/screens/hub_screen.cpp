@@ -5,10 +5,10 @@
 #include "club/daily_bonus.h"
 #include "club/market.h"
 #include "club/match_start.h"
-#include "club/screens/big_screen.h"
 #include "club/screens/club_heading.h"
 #include "club/screens/fixture_strip.h"
 #include "club/screens/match_ticket.h"
+#include "club/screens/video_board.h"
 #include "club/squad.h"
 #include "season/income.h"
 #include "widgets/badges.h"
@@ -25,7 +25,7 @@ constexpr Rect kSettingsButton{1056, 16, 64, 64};
 constexpr Rect kSkipDayButton{608, 16, 64, 64};
 constexpr Rect kDayPlusButton{680, 16, 64, 64};
 
-constexpr Point kBigScreen{384, 112};
+constexpr Point kVideoBoard{384, 112};
 constexpr Point kTicket{744, 100};
 constexpr Point kStrip{344, 440};
 constexpr Rect kSupportPanel{344, 315, 377, 23};
@@ -70,7 +70,7 @@ HubScreen::HubScreen(ScreenContext& context)
     addHeader();
     addManager();
     addVideoReward();
-    add<BigScreen>(kBigScreen, game()).enter(3);
+    add<VideoBoard>(kVideoBoard, game()).enter(3);
     addSupportPanel();
     addFriendlyOffer();
     add<MatchTicket>("btnToFormation", kTicket, context).enter().onPress([this] { btnToFormationClick(); });

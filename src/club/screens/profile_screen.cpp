@@ -71,7 +71,7 @@ void paintShelf(const Painter& painter) {
 }  // namespace
 
 ProfileScreen::ProfileScreen(ScreenContext& context)
-    : OwnPlayerScreen(context, "Profile", "club/dressing-room", context.game.career.day + 1),
+    : OwnPlayerPage(context, "Profile", "club/dressing-room", context.game.career.day + 1),
       animUserBody(portrait.add<Drawing>("animUserBody", kScenery,
                                          [this](const Painter& painter) { paintUser(painter); })),
       colourPanel(add<Drawing>("", kColourPanel, [this](const Painter& painter) { paintColours(painter); })),

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "club/screens/own_player_screen.h"
+#include "club/screens/own_player_page.h"
 #include "widgets/figures.h"
 
 namespace boots {
 
 /// The club's colour and honours, the user's build, the graphics setting and the outside links.
-class ProfileScreen : public OwnPlayerScreen {
+class ProfileScreen : public OwnPlayerPage {
 public:
     explicit ProfileScreen(ScreenContext& context);
 

@@ -81,7 +81,7 @@ void paintArrowUp(const Painter& painter, int frame) {
 }  // namespace
 
 TrainingScreen::TrainingScreen(ScreenContext& context)
-    : OwnPlayerScreen(context, "Training", "club/training-ground", context.game.career.day),
+    : OwnPlayerPage(context, "Training", "club/training-ground", context.game.career.day),
       animPlayerPic(portrait.add<KitFigure>("animPlayerPic", kFigure, 0.84)),
       txtStamina(portrait.add<Label>("txtStamina", {228, kScenery.h, 78, 32}, headline(24).right())),
       txtDebug(portrait.add<Label>("txtDebug", {8, 220, 140, 20}, body(16))),

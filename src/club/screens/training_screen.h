@@ -1,14 +1,14 @@
 #pragma once
 
 #include "club/screens/ability_table.h"
-#include "club/screens/own_player_screen.h"
+#include "club/screens/own_player_page.h"
 #include "widgets/confetti.h"
 #include "widgets/figures.h"
 
 namespace boots {
 
 /// Where the user spends training points on his own player.
-class TrainingScreen : public OwnPlayerScreen {
+class TrainingScreen : public OwnPlayerPage {
 public:
     explicit TrainingScreen(ScreenContext& context);
 

@@ -10,7 +10,8 @@ ExtraTimeScreen::ExtraTimeScreen(ScreenContext& context, MatchScene& scene) : St
         moveTo(ScreenId::fullTimeScreen);
         return;
     }
-    showStatistics({.interval = Interval::FullTime, .title = "After 90 minutes", .toggleName = "btnAtmStat3"});
+    showStatistics(
+        {.interval = Interval::FullTime, .title = "After 90 minutes", .toggleName = "btnAtmStat3"});
     add<Button>("btn35u", kPrimaryAction, primary("Extra time")).onClick([this] { btn35uClick(); });
 }
 

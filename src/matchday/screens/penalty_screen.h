@@ -18,7 +18,8 @@ private:
     void btnPenFinishUp();
 
     MatchScene& scene;
-    ShootoutBoard& animPenality = add<ShootoutBoard>("animPenality", kStage, game(), context.audio, context.decoration);
+    ShootoutBoard& animPenality =
+        add<ShootoutBoard>("animPenality", kStage, game(), context.audio, context.decoration);
 };
 
 }  // namespace boots

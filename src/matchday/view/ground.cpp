@@ -10,13 +10,16 @@ namespace boots {
 
 void paintGround(const Painter& painter, const MatchDay& matchDay, bool isHighQuality) {
     const PitchLook& look = matchDay.pitchLook;
-    const std::string key = fmt::format(
-        "ground {} {} {} {} {} {} {} {}", look.fieldShadow, look.fieldgrass, look.fieldpattern, look.fieldadboard,
-        matchDay.jersey[Side::A], matchDay.jersey[Side::B], matchDay.homeaway, isHighQuality);
+    const std::string key = fmt::format("ground {} {} {} {} {} {} {} {}", look.fieldShadow, look.fieldgrass,
+                                        look.fieldpattern, look.fieldadboard, matchDay.jersey[Side::A],
+                                        matchDay.jersey[Side::B], matchDay.homeaway, isHighQuality);
     painter.cached(key, kGroundBounds, [&](const Painter& ground) {
-        for (const GroundPiece& piece : groundPlan(look, matchDay.homeaway ? Side::A : Side::B, isHighQuality)) {
-            const Art art = inKit(Art(piece.art), matchDay.jersey[piece.supporters]).with("paint", piece.paint);
-            ground.picture(art, piece.at, 1, {.mirrored = piece.mirrored, .degrees = piece.quarterTurns * 90.0});
+        for (const GroundPiece& piece :
+             groundPlan(look, matchDay.homeaway ? Side::A : Side::B, isHighQuality)) {
+            const Art art =
+                inKit(Art(piece.art), matchDay.jersey[piece.supporters]).with("paint", piece.paint);
+            ground.picture(art, piece.at, 1,
+                           {.mirrored = piece.mirrored, .degrees = piece.quarterTurns * 90.0});
         }
     });
 }

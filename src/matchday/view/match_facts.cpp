@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "matchday/statistics.h"
-#include "widgets/people.h"
 #include "widgets/badges.h"
 #include "widgets/confetti.h"
+#include "widgets/people.h"
 
 namespace boots {
 namespace {
@@ -14,7 +14,8 @@ constexpr Rect kTerrace{0, 0, 400, 120};
 constexpr Color kDuskTop{0x3B3F96};
 constexpr Color kDuskLow{0xE27E86};
 constexpr double kSupporterSize = 0.58;
-constexpr std::array<Point, 3> kSupporters{{{-158, 44}, {-68, 44}, {-113, 62}}};  ///< side A's, from the middle
+constexpr std::array<Point, 3> kSupporters{
+    {{-158, 44}, {-68, 44}, {-113, 62}}};  ///< side A's, from the middle
 constexpr PerSide<std::array<PlayerCode, 3>> kSupporterFaces{{{{3, 7, 2}, {9, 12, 5}}}};
 constexpr int kJumpTicks = 24;
 constexpr int kCheerTicks = 4 * kJumpTicks;
@@ -47,7 +48,8 @@ public:
         for (const Side side : kSides) {
             const TextStyle style = headline(40, fact.leader == side ? kWhite : kMist);
             add<Label>(fmt::format("txt{}{}", side == Side::A ? "Atm" : "Btm", fact.title), line,
-                       side == Side::A ? style : style.right(), fmt::format("{}{}", fact.counts[side], fact.unit));
+                       side == Side::A ? style : style.right(),
+                       fmt::format("{}{}", fact.counts[side], fact.unit));
         }
         total = fact.counts[Side::A] + fact.counts[Side::B];
         if (total > 0) share.easeTo(static_cast<double>(fact.counts[Side::A]) / total);
@@ -83,7 +85,8 @@ MatchFacts::MatchFacts(std::string name, const Rect& box, const Game& game, cons
         Node& terrace = add<Node>("", kTerrace);
         terrace.clips = true;
         terrace.add<Confetti>("", kTerrace, decoration)
-            .burst({kTerrace.w / 2 + direction(*ahead) * kSupporters[2].x, kTerrace.h}, matchDay.jersey[*ahead]);
+            .burst({kTerrace.w / 2 + direction(*ahead) * kSupporters[2].x, kTerrace.h},
+                   matchDay.jersey[*ahead]);
     }
     add<MatchBadge>("icnCup1", Rect::around(kTerrace.centre() - Point{0, 12}, 52, 52), game.career);
 
@@ -110,11 +113,13 @@ void MatchFacts::paintSupporters(const Painter& painter, Side side) const {
     const std::optional<Side> ahead = sideWithMore(matchDay.outcome.score);
     const bool glad = ahead == side;
     for (std::size_t i = 0; i < kSupporters.size(); ++i) {
-        const Person supporter{matchDay.jersey[side], kSupporterFaces[side][i], glad ? Stance::Scarf : Stance::Stand,
+        const Person supporter{matchDay.jersey[side], kSupporterFaces[side][i],
+                               glad ? Stance::Scarf : Stance::Stand,
                                glad ? Mood::Glad : (ahead ? Mood::Sad : Mood::Calm)};
         const double leap = glad ? 12 * (1 - progress(age, 0, kCheerTicks)) : 0;
         const double lift = leap * std::abs(wave(age + 4.0 * static_cast<double>(i), kJumpTicks));
-        const Point crown{kTerrace.w / 2 + direction(side) * kSupporters[i].x, kSupporters[i].y + (glad ? -lift : 8)};
+        const Point crown{kTerrace.w / 2 + direction(side) * kSupporters[i].x,
+                          kSupporters[i].y + (glad ? -lift : 8)};
         paintPerson(painter, supporter, crown, kSupporterSize, {.mirrored = side == Side::B});
     }
 }

@@ -9,7 +9,8 @@ namespace boots {
 /// Both clubs' supporters, who show how the match stands, above the possession, the shots and the offsides.
 class MatchFacts : public Node {
 public:
-    MatchFacts(std::string name, const Rect& box, const Game& game, const MatchState& match, Random& decoration);
+    MatchFacts(std::string name, const Rect& box, const Game& game, const MatchState& match,
+               Random& decoration);
 
 protected:
     void paint(const Painter& painter) const override;

@@ -57,7 +57,8 @@ ShootoutBoard::ShootoutBoard(std::string name, const Rect& box, Game& game, Audi
       pitch(add<ShootoutPitch>("", area(), shootout, teamsOf(game), decoration)),
       confetti(add<Confetti>("", area(), decoration)),
       resultPlate(add<Panel>("", kResultPlate)),
-      txtPenalityWinner(resultPlate.add<Label>("txtPenalityWinner", resultPlate.area(), headline(80, kInk).centred())),
+      txtPenalityWinner(
+          resultPlate.add<Label>("txtPenalityWinner", resultPlate.area(), headline(80, kInk).centred())),
       btnPenFinish(add<Button>("btnPenFinish", kFinish, primary("End Match"))) {
     resultPlate.hide();
     btnPenFinish.hide();
@@ -72,17 +73,19 @@ void ShootoutBoard::addCupRound(const CareerState& career) {
     plate.add<MatchBadge>("icnCup1", {8, 8, 52, 52}, career);
     plate.add<Label>("", {72, 8, 108, 30}, headline(28), "Shoot-out");
     plate.add<Label>("", {72, 38, 56, 20}, strong(18, kMist), "Round");
-    plate.add<Label>("txtCup", {130, 38, 50, 20}, strong(18, kMist), std::to_string(career.cupMode.cupRound + 1));
+    plate.add<Label>("txtCup", {130, 38, 50, 20}, strong(18, kMist),
+                     std::to_string(career.cupMode.cupRound + 1));
 }
 
 void ShootoutBoard::addTakers(Side side, const Game& game) {
     const char letter = side == Side::A ? 'A' : 'B';
     auto& panel = add<Panel>("", kTakers[side], kInk);
     panel.enter();
-    panel.add<Drawing>("", kTakersHeader, [shirt = kKitColors[game.matchDay.jersey[side]].shirt](const Painter& painter) {
-        painter.fill(kTakersHeader, kPanel, Rounding::top(kPanelRadius));
-        painter.fill({0, kTakersHeader.h - 4, kTakersHeader.w, 4}, shirt);
-    });
+    panel.add<Drawing>("", kTakersHeader,
+                       [shirt = kKitColors[game.matchDay.jersey[side]].shirt](const Painter& painter) {
+                           painter.fill(kTakersHeader, kPanel, Rounding::top(kPanelRadius));
+                           painter.fill({0, kTakersHeader.h - 4, kTakersHeader.w, 4}, shirt);
+                       });
     panel.add<Crest>("", {8, 6, 46, 46}, game.matchDay.jersey[side]);
     panel.add<Label>(side == Side::A ? "txtAtmName2" : "txtBtmName2", {62, 8, 216, 42}, headline(28),
                      game.club(side).teamInfo.teamName);
@@ -91,7 +94,8 @@ void ShootoutBoard::addTakers(Side side, const Game& game) {
     for (int round = 0; round < PenaltyShootout::kKicksASide; ++round) {
         const double middle = kTakersHeader.h + 24 + round * kLinePitch;
         lines[2 * round + static_cast<int>(side)] = {
-            &panel.add<Label>(fmt::format("txtPen{}{}", letter, round + 1), {62, middle - 16, 266, 32}, strong(22)),
+            &panel.add<Label>(fmt::format("txtPen{}{}", letter, round + 1), {62, middle - 16, 266, 32},
+                              strong(22)),
             &panel.add<Clip>(fmt::format("iconPen{}{}", letter, round + 1),
                              Rect::around({31, middle}, 2 * kMarkerRadius, 2 * kMarkerRadius), paintMarker)};
     }

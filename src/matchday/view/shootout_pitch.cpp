@@ -77,7 +77,8 @@ void ShootoutPitch::follow() {
     if (take.time == 0 && hasScored()) confetti.burst(take.aim, teams[kick().side].kit, 40);
 
     const int next = take.kick + 1;
-    if (next < PenaltyShootout::kKicks && shootout.kicks()[next].state != KickState::NotTaken) stageKick(next);
+    if (next < PenaltyShootout::kKicks && shootout.kicks()[next].state != KickState::NotTaken)
+        stageKick(next);
 }
 
 void ShootoutPitch::stageKick(int index) {
@@ -129,10 +130,12 @@ void ShootoutPitch::paintStands(const Painter& painter) const {
     const Side pleased = hasScored() ? kick().side : other(kick().side);
     for (const Side side : kSides) {
         const Rect half{side == Side::A ? 0 : kStands.w / 2, 12, kStands.w / 2, kStands.h - 12};
-        const double leap = take.time >= 0 && side == pleased ? 12 * (1 - progress(take.time, 0, kCheerTicks)) : 0;
+        const double leap =
+            take.time >= 0 && side == pleased ? 12 * (1 - progress(take.time, 0, kCheerTicks)) : 0;
         paintTerrace(painter, half, teams[side].kit, age, leap);
     }
-    const double hush = take.time < 0 ? progress(take.time, 2 * kRunUp, -kRunUp) : 1 - progress(take.time, 0, 3);
+    const double hush =
+        take.time < 0 ? progress(take.time, 2 * kRunUp, -kRunUp) : 1 - progress(take.time, 0, 3);
     painter.gradient(kStands, kInk.faded(0.85), kInk.faded(lerp(0.25, 0.65, hush)));
 
     constexpr double kBoardsSize = 1.775;
@@ -146,7 +149,8 @@ void ShootoutPitch::paintStands(const Painter& painter) const {
 void ShootoutPitch::paintKeeper(const Painter& painter) const {
     const Team& team = teams[other(kick().side)];
     if (take.time < kStrike) {
-        const double sway = 22 * wave(take.time - kStrike, 26) * (1 - progress(take.time, kRunUp, kStrike - kRunUp));
+        const double sway =
+            22 * wave(take.time - kStrike, 26) * (1 - progress(take.time, kRunUp, kStrike - kRunUp));
         paintStanding(painter, {team.kit, team.keeper, Stance::Ready}, kGoal + Point{sway, 4}, kKeeperSize,
                       4 * hop(2 * take.time));
         return;
@@ -160,7 +164,8 @@ void ShootoutPitch::paintKeeper(const Painter& painter) const {
     const double lean = lerp(sprung * lerp(84, 58, (kGoal.y - take.aim.y) / 140), 90, fall);
     const Mood mood = take.time < 0 ? Mood::Calm : (hasScored() ? Mood::Sad : Mood::Glad);
     paintShadow(painter, {crown.x - take.dive * 60 * sprung, kGoal.y + 6}, 1.2);
-    paintPerson(painter, {team.kit, team.keeper, Stance::Reach, mood}, crown, kKeeperSize, {.degrees = take.dive * lean});
+    paintPerson(painter, {team.kit, team.keeper, Stance::Reach, mood}, crown, kKeeperSize,
+                {.degrees = take.dive * lean});
 }
 
 void ShootoutPitch::paintBall(const Painter& painter) const {
@@ -183,7 +188,8 @@ void ShootoutPitch::paintTaker(const Painter& painter) const {
         const int start = take.kick == 0 ? 1 : kick().announcedAt;
         const double arrived = progress(shootout.currentFrame(), start, kWalkOnTicks);
         if (arrived == 1) taker.stance = Stance::Stand;
-        paintStanding(painter, taker, between(kWalkOn, kMark, easeOut(arrived)), kTakerSize, 0, arrived < 1 && otherFoot);
+        paintStanding(painter, taker, between(kWalkOn, kMark, easeOut(arrived)), kTakerSize, 0,
+                      arrived < 1 && otherFoot);
     } else if (take.time < kStrike) {
         const double run = progress(take.time, kRunUp, kStrike - kRunUp);
         paintStanding(painter, taker, between(kMark, kPlant, run * (0.5 + run / 2)), kTakerSize,
@@ -195,7 +201,8 @@ void ShootoutPitch::paintTaker(const Painter& painter) const {
         taker.stance = hasScored() ? Stance::Cheer : Stance::Despair;
         taker.mood = hasScored() ? Mood::Glad : Mood::Sad;
         const double leap = hasScored() ? 22 * (1 - progress(take.time, kReaction, 150)) : 0;
-        const Point feet = between(kPlant, {kSpot.x, kPlant.y + 44}, easeOut(progress(take.time, kReaction, 8)));
+        const Point feet =
+            between(kPlant, {kSpot.x, kPlant.y + 44}, easeOut(progress(take.time, kReaction, 8)));
         paintStanding(painter, taker, feet, kTakerSize, leap * hop(take.time - kReaction));
     }
 }
@@ -204,7 +211,8 @@ void ShootoutPitch::paintVerdict(const Painter& painter) const {
     constexpr Rect kPlate = Rect::around({kGoal.x, 106}, 200, 64);
     const Painter popped = painter.stretched(kPlate.centre(), overshoot(progress(take.time, -1, 6)));
     popped.fill(kPlate, hasScored() ? kGood : kCoral, kButtonRadius);
-    popped.text(hasScored() ? "Goal!" : (guessedRight() ? "Saved!" : "Post!"), kPlate, headline(56, kInk).centred());
+    popped.text(hasScored() ? "Goal!" : (guessedRight() ? "Saved!" : "Post!"), kPlate,
+                headline(56, kInk).centred());
 }
 
 }  // namespace boots

@@ -17,8 +17,8 @@ public:
     };
 
     /// The shoot-out and `decoration` must outlive it.
-    ShootoutPitch(std::string name, const Rect& box, const PenaltyShootout& shootout, const PerSide<Team>& teams,
-                  Random& decoration);
+    ShootoutPitch(std::string name, const Rect& box, const PenaltyShootout& shootout,
+                  const PerSide<Team>& teams, Random& decoration);
 
     /// Catches up with the shoot-out, which has moved on by a frame.
     void follow();

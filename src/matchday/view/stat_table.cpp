@@ -22,7 +22,8 @@ class TableRow : public Node {
 public:
     /// Row `number` counts from 1; without a player its cells are there, but empty.
     TableRow(int number, const Rect& box, const StatRow& row) : Node("", box), row(row) {
-        const auto cell = [&](std::string_view column, const Rect& place, const TextStyle& style, std::string text) {
+        const auto cell = [&](std::string_view column, const Rect& place, const TextStyle& style,
+                              std::string text) {
             add<Label>(fmt::format("{}{}", column, number), place, style, isEmpty() ? "" : std::move(text));
         };
         const bool best = row.isManOfTheMatch;

@@ -20,10 +20,14 @@ constexpr Rect kToggleText{58, 6, 104, 47};
 }  // namespace
 
 StatisticsSheet::StatisticsSheet(const Edition& edition, MatchScene& scene, Random& decoration)
-    : Node("", kStage), scene(scene), interval(edition.interval), slider(static_cast<int>(scene.toggle1()), kSlideTicks) {
+    : Node("", kStage),
+      scene(scene),
+      interval(edition.interval),
+      slider(static_cast<int>(scene.toggle1()), kSlideTicks) {
     Node& header = add<ScoreHeader>(16, game, game.matchDay.outcome.textScoreboard);
     header.add<Label>("txtClock", ScoreHeader::kUnderScore, caption().centred(), std::string(edition.clock));
-    if (edition.clock.empty()) header.add<Label>("", ScoreHeader::kUnderScore, caption().centred(), std::string(edition.title));
+    if (edition.clock.empty())
+        header.add<Label>("", ScoreHeader::kUnderScore, caption().centred(), std::string(edition.title));
     add<MatchFacts>("", kFacts, game, scene.state(), decoration).enter(1);
 
     auto& toggle = add<Button>(std::string(edition.toggleName), kToggle);
@@ -50,8 +54,9 @@ void StatisticsSheet::paintToggle(const Painter& painter) const {
     for (const Side side : kSides) {
         const bool isShown = std::lround(slider.value()) == static_cast<int>(side);
         painter.picture(crestArt(game.matchDay.jersey[side]), onSide(side, kToggleCrest, kToggle.w));
-        painter.text(kTexts[side], onSide(side, kToggleText, kToggle.w),
-                     headline(24, isShown ? kInk : kWhite).aligned(side == Side::A ? Align::Left : Align::Right));
+        painter.text(
+            kTexts[side], onSide(side, kToggleText, kToggle.w),
+            headline(24, isShown ? kInk : kWhite).aligned(side == Side::A ? Align::Left : Align::Right));
     }
 }
 

@@ -12,8 +12,8 @@ public:
     /// What sets the three pages apart.
     struct Edition {
         Interval interval;
-        std::string_view title;       ///< under the score
-        std::string_view clock;       ///< what the clock reads; when it reads anything, it stands for the title
+        std::string_view title;  ///< under the score
+        std::string_view clock;  ///< what the clock reads; when it reads anything, it stands for the title
         std::string_view toggleName;  ///< the control that turns the table to the other side
     };
 

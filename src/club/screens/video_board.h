@@ -7,9 +7,9 @@ namespace boots {
 
 /// The stadium's big screen, 272 x 96. It shows how far the club has come in the league or on the
 /// ladder, and in the cup.
-class BigScreen : public Node {
+class VideoBoard : public Node {
 public:
-    BigScreen(Point topLeft, const Game& game);
+    VideoBoard(Point topLeft, const Game& game);
 
 protected:
     void paint(const Painter& painter) const override;

@@ -1,4 +1,4 @@
-#include "club/screens/own_player_screen.h"
+#include "club/screens/own_player_page.h"
 
 #include "club/profile.h"
 #include "club/training.h"
@@ -22,8 +22,8 @@ void paintUserStar(const Painter& painter, int look) {
 
 }  // namespace
 
-OwnPlayerScreen::OwnPlayerScreen(ScreenContext& context, std::string title, std::string_view scenery,
-                                 int dayShown)
+OwnPlayerPage::OwnPlayerPage(ScreenContext& context, std::string title, std::string_view scenery,
+                             int dayShown)
     : Screen(context),
       portrait(add<Drawing>("", kPortrait,
                             [this, art = Art(std::string(scenery))](const Painter& painter) {
@@ -48,12 +48,12 @@ OwnPlayerScreen::OwnPlayerScreen(ScreenContext& context, std::string title, std:
     showCondition();
 }
 
-void OwnPlayerScreen::showCondition() {
+void OwnPlayerPage::showCondition() {
     barstm.setPercent(conditionOf(game().user()));
     iconUserStar.frame = isUserTired(game()) ? 2 : 1;
 }
 
-void OwnPlayerScreen::addTallies(int dayShown) {
+void OwnPlayerPage::addTallies(int dayShown) {
     const auto addTally = [this](const char* tallyName, const Rect& place, const char* title, int number) {
         Node& panel = add<Panel>("", place);
         panel.add<Label>("", {8, 8, place.w - 16, 20}, caption().centred(), title);
@@ -64,12 +64,12 @@ void OwnPlayerScreen::addTallies(int dayShown) {
     addTally("txtManagerPoint", kPointsTally, "Manager points", totalManagerPoints(game()));
 }
 
-void OwnPlayerScreen::btnToMenu2Click() {
+void OwnPlayerPage::btnToMenu2Click() {
     storeNames(game(), {txtAtmName.text, txtAplyName.text, txtAplyName2.text});
     moveTo(ScreenId::hubScreen);
 }
 
-void OwnPlayerScreen::btnToQuitClick() {
+void OwnPlayerPage::btnToQuitClick() {
     context.ads.showInterstitial();
     game().isQuitting = true;
     moveTo(ScreenId::logoScreen, kGameDataFrame);

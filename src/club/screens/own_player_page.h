@@ -8,7 +8,7 @@ namespace boots {
 
 /// What the training and profile screens share: the header, the user's portrait with his condition, the
 /// three name fields, the way back that stores them, and the quit.
-class OwnPlayerScreen : public Screen {
+class OwnPlayerPage : public Screen {
 protected:
     /// The portrait's picture. The condition stands on a strip below it.
     static constexpr Rect kScenery{0, 0, 320, 244};
@@ -16,7 +16,7 @@ protected:
     /// Below the names: the place for a position control.
     static constexpr Rect kPositionBox{16, 516, 320, 64};
 
-    OwnPlayerScreen(ScreenContext& context, std::string title, std::string_view scenery, int dayShown);
+    OwnPlayerPage(ScreenContext& context, std::string title, std::string_view scenery, int dayShown);
 
     void showCondition();
 

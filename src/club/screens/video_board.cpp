@@ -1,4 +1,4 @@
-#include "club/screens/big_screen.h"
+#include "club/screens/video_board.h"
 
 #include "base/text.h"
 #include "widgets/badges.h"
@@ -19,7 +19,7 @@ constexpr Color kPosts{0x0E1538};
 
 }  // namespace
 
-BigScreen::BigScreen(Point topLeft, const Game& game)
+VideoBoard::VideoBoard(Point topLeft, const Game& game)
     : Node("", {topLeft.x, topLeft.y, 272, 96}),
       txtAtmLeg(add<Label>("txtAtmLeg", kStanding, kStandingStyle)),
       txtAtmCup(add<Label>("txtAtmCup", kCupRound, kCupStyle)) {
@@ -31,14 +31,14 @@ BigScreen::BigScreen(Point topLeft, const Game& game)
     }
 }
 
-void BigScreen::addRanking(const Game& game) {
+void VideoBoard::addRanking(const Game& game) {
     add<Node>("animRanking", area()).add<Label>("", kStandingCaption, caption().centred(), "Place");
     add<DivisionBadge>("animLeague2", kEmblem, game.career.legDivision);
     if (const int place = game.atm().leagueLine.leaguePos; place >= 1) txtAtmLeg.text = ordinal(place);
     txtAtmCup.text = game.career.textAtmCup;
 }
 
-void BigScreen::addLadder(const CareerState& career) {
+void VideoBoard::addLadder(const CareerState& career) {
     Node& animFixture = add<Node>("animFixture", area());
     animFixture.add<Picture>("", kEmblem.inset(6), Art("hub/ladder"));
     animFixture.add<Label>("", kStanding, kStandingStyle, std::to_string(career.week + 1));
@@ -46,7 +46,7 @@ void BigScreen::addLadder(const CareerState& career) {
     animFixture.add<Label>("", kCupRound, kCupStyle, career.textAtmCup);
 }
 
-void BigScreen::paint(const Painter& painter) const {
+void VideoBoard::paint(const Painter& painter) const {
     for (const double x : {48.0, 216.0}) painter.fill({x, 88, 8, 26}, kPosts);
     painter.fill(area(), kInk, kButtonRadius);
     painter.outline(area(), kFrame, 3, kButtonRadius);
