@@ -84,12 +84,12 @@ void nameCupRound(CareerState& career) {
     const int round = career.cupMode.cupRound;
     if (career.challengeMode) {
         career.textAtmCup = fmt::format("Round {}", round + 1);
-    } else if (career.cupMode.knockedOut()) {
-        career.textAtmCup = "-";
-    } else {
-        // A cup that has been won keeps the name of its last round.
-        career.textAtmCup = kCupRoundNames[std::min(round, kCupRounds - 1)].name;
+        return;
     }
+    // A cup that has been won keeps the name of its last round.
+    const std::string_view name =
+        career.cupMode.knockedOut() ? "-" : kCupRoundNames[std::min(round, kCupRounds - 1)].name;
+    career.textAtmCup = name;
 }
 
 }  // namespace boots
