@@ -83,10 +83,13 @@ TEST(KickOffDecision, ARestWeekIsSatOutUnlessTheSeasonIsOver) {
     game.career.challengeMode = false;
     game.career.week = 20;
     game.career.cupMode.cupStatus = CupStatus::RestWeek;
+    game.atm().squad[maxPly] = 19;
+    game.ply[19].squadStats.emplace();
     EXPECT_EQ(decideKickOff(game), KickOffRoad::RestWeek);
     EXPECT_EQ(decideKickOff(game), KickOffRoad::SeasonEnd);
     EXPECT_EQ(game.career.week, 21);
     EXPECT_EQ(conditionOf(game.ply[18]), 115);
+    EXPECT_EQ(conditionOf(game.ply[19]), 100) << "the last bench place does not recover";
 }
 
 TEST(PreMatch, FillersAndGapsPlayUnderTheirOwnCodesUntilTheResult) {
