@@ -37,7 +37,6 @@ void paintVideo(const Painter& painter, int frame) {
     painter.picture(ballArt(), Point{262, 104 - 70 * bounce}, 2.6, {.degrees = frame * 6.0});
     paintLogo(painter, {750, 280}, 0.85, frame);
     painter.text("Advert", Point{24, 48}, caption());
-    painter.text("Watch to the end for your reward", Point{568, 540}, body(24, kMist).centred());
 
     const Rect bar{268, 568, 600, 12};
     painter.fill(bar, kRaised, 6);
@@ -50,7 +49,8 @@ PlacardAds::PlacardAds()
     : Node("", kStage),
       bannerAd(add<Drawing>("bannerAd", kBannerAdvert, paintBanner).hide()),
       interstitialAd(addPlacard("interstitialAd", paintInterstitial)),
-      rewardedVideo(addPlacard("rewardedVideo", paintVideo)) {
+      rewardedVideo(addPlacard("rewardedVideo", paintVideo)),
+      txtReward(rewardedVideo.add<Label>("txtReward", {168, 520, 800, 40}, body(24, kMist).centred())) {
     bannerAd.solid = true;
 }
 
@@ -81,6 +81,7 @@ void PlacardAds::showInterstitial() {
 void PlacardAds::showRewardedVideo(const std::string& rewardType) {
     if (!use(AdKind::RewardedVideo)) return;
     reward = rewardType;
+    txtReward.text = "Watch to the end for your reward: " + rewardType;
     rewardedVideo.show();
     rewardedVideo.play(1, kVideoTicks);
 }

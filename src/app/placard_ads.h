@@ -48,6 +48,7 @@ private:
     Node& bannerAd;
     Clip& interstitialAd;
     Clip& rewardedVideo;
+    Label& txtReward;  ///< names what the video on show grants
 };
 
 }  // namespace boots

@@ -15,13 +15,15 @@ TEST(Names, ShortTextsGiveEmptyParts) {
 }
 
 TEST(Names, ASurnameThatWouldBlankTheRowIsRefused) {
-    for (const char* typed : {"", "   ", "\u3000", "0", " 00 ", "-0", "0.0"}) {
+    for (const char* typed : {"", "   ", "\u3000", "0", " 00 ", "0  ", "-0", "0.0"}) {
         EXPECT_FALSE(acceptedSurname(typed)) << typed;
     }
-    for (const char* typed : {"O", "Ng", "007", "0a", "-", "山"}) {
+    for (const char* typed : {"O", "Ng", "007", "0a", "-", "山", "van  Hoek"}) {
         EXPECT_EQ(acceptedSurname(typed), framed(typed));
     }
     EXPECT_EQ(acceptedSurname("  van Hoek "), " van Hoek ");
+    EXPECT_EQ(acceptedSurname("Hoek  "), " Hoek ") << "a phone keyboard's trailing blank is dropped";
+    EXPECT_EQ(acceptedSurname("\u3000Ōe"), " Ōe ");
 }
 
 TEST(Divisions, AreNamedInBandsOfFourAndSixClubs) {
