@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "playthrough/playthrough.h"
@@ -19,8 +20,13 @@ public:
         const auto start = std::chrono::steady_clock::now();
         input();
         driver.app.draw();
-        return milliseconds.emplace_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const double taken =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (milliseconds.empty() || taken > worst) {
+            worst = taken;
+            worstScreen = driver.screen();
+        }
+        return milliseconds.emplace_back(taken);
     }
 
     double frame(Driver& driver) {
@@ -33,10 +39,13 @@ public:
         state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
         state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
         state.counters["worst_ms"] = milliseconds.back();
+        state.SetLabel("worst on " + worstScreen);
     }
 
 private:
     std::vector<double> milliseconds;
+    double worst = 0;
+    std::string worstScreen;  ///< the screen that the worst frame showed
 };
 
 }  // namespace boots

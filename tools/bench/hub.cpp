@@ -6,7 +6,14 @@ namespace {
 
 constexpr int kFramesOnEachScreen = 30;
 
-/// The hub, the league or history screen and the daily bonus, each from its very first frame.
+/// The league with its ladder of divisions, or the history of a challenge; then the hub and the daily bonus.
+std::vector<ScreenId> menuScreens(bool challengeMode) {
+    if (challengeMode) return {ScreenId::historyScreen, ScreenId::hubScreen, ScreenId::dailyBonusScreen};
+    return {ScreenId::leagueScreen, ScreenId::divisionLadderScreen, ScreenId::hubScreen,
+            ScreenId::dailyBonusScreen};
+}
+
+/// The screens of menuScreens(), each from its very first frame.
 void hubScreens(benchmark::State& state) {
     const bool challengeMode = state.range(0) != 0;
     FrameTimes times;
@@ -17,8 +24,7 @@ void hubScreens(benchmark::State& state) {
         driver.tap("btnCreate03");
         for (; driver.screen() != "newsScreen"; driver.tick()) driver.app.draw();
 
-        for (const ScreenId screen : {challengeMode ? ScreenId::historyScreen : ScreenId::leagueScreen,
-                                      ScreenId::hubScreen, ScreenId::dailyBonusScreen}) {
+        for (const ScreenId screen : menuScreens(challengeMode)) {
             driver.app.moveTo(screen);
             for (int frame = 0; frame < kFramesOnEachScreen; ++frame) times.frame(driver);
         }
