@@ -121,7 +121,7 @@ TEST_F(Hub, RestsThroughACupWeekAndStopsAtTheEndOfTheYear) {
     EXPECT_EQ(driver.screen(), "seasonEndScreen");
 }
 
-TEST_F(Hub, LeadsToALeagueTableInRankedOrderAndFixturesThatScroll) {
+TEST_F(Hub, LeadsToALeagueTableInRankedOrderFixturesThatScrollAndTheCupTie) {
     createCareer(driver, false);
     Game& game = driver.game();
     TeamRecord& last = game.tm[game.career.leg[0]];
@@ -130,6 +130,9 @@ TEST_F(Hub, LeadsToALeagueTableInRankedOrderAndFixturesThatScroll) {
     EXPECT_EQ(driver.text("tableName01"), last.teamInfo.teamName);
     EXPECT_EQ(driver.text("txtAtmLeg"), "8th");
     EXPECT_EQ(driver.control("tablePoint08").color, Color{0xDD3300});
+    const ClubNumber cupOpponent = game.career.cup[game.career.cupMode.cupRound];
+    EXPECT_EQ(driver.text("txtCupNameA"), game.atm().teamInfo.teamName) << "names are fitted, not cut short";
+    EXPECT_EQ(driver.text("txtCupNameB"), game.tm[cupOpponent].teamInfo.teamName);
 
     const Rect fixtures = driver.control("lstFixture").box;
     driver.pointer(PointerEvent::Type::Press, fixtures.centre());

@@ -32,8 +32,8 @@ constexpr Rect kSupportPanel{344, 315, 377, 23};
 constexpr Rect kFriendlyButton{344, 352, 388, 76};
 
 constexpr Rect kManager{24, 122, 280, 372};
-constexpr Rect kNamePlate{16, 504, 184, 68};
-constexpr Rect kVideoButton{208, 504, 112, 68};
+constexpr Rect kNamePlate{16, 504, 208, 68};
+constexpr Rect kVideoButton{232, 504, 88, 68};
 
 constexpr Rect kSquadButton{344, 532, 204, 92};
 constexpr Rect kMarketButton{560, 532, 192, 92};
@@ -120,17 +120,19 @@ void HubScreen::addManager() {
 
     const PlayerProfile& user = game().user().profile;
     auto& plate = add<Panel>("", kNamePlate, kInk);
-    plate.add<Label>("txtUserRate", {8, 8, 48, 52}, headline(48).centred(), std::to_string(user.overall));
-    plate.add<Label>("txtUserName", {66, 8, 110, 28}, strong(24), shortName(user));
-    plate.add<Label>("txtMyInfo", {66, 36, 110, 24}, headline(22, positionColor(user.position)),
+    const Rect name{60, 8, kNamePlate.w - 68, 28};
+    plate.add<Label>("txtUserRate", {8, 8, 44, 52}, headline(48).centred(), std::to_string(user.overall));
+    plate.add<Label>("txtUserName", name, strong(24), shortName(user));
+    plate.add<Label>("txtMyInfo", {name.x, 36, name.w, 24}, headline(22, positionColor(user.position)),
                      std::string(positionCode(user.position)));
 }
 
 void HubScreen::addVideoReward() {
     btnAdvert2.look = {
         .text = fmt::format("{}%+{}%", condition, kVideoCondition), .stacked = true, .textSize = 24};
-    btnAdvert2.add<Picture>("", {30, 4, 28, 28}, icon("video"));
-    btnAdvert2.add<Picture>("", {57, 5, 26, 26}, icon("bolt", kGold));
+    const double icons = kVideoButton.w / 2 - 26;  // the two are 53 wide together
+    btnAdvert2.add<Picture>("", {icons, 4, 28, 28}, icon("video"));
+    btnAdvert2.add<Picture>("", {icons + 27, 5, 26, 26}, icon("bolt", kGold));
     btnAdvert2.onClick([this] { btnAdvert2Click(); });
     btnAdvert2.show(needsTeamReward(condition) && context.ads.isReady(AdKind::RewardedVideo));
 }

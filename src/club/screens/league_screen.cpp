@@ -1,6 +1,5 @@
 #include "club/screens/league_screen.h"
 
-#include "base/text.h"
 #include "club/screens/club_heading.h"
 #include "club/screens/league_table.h"
 #include "club/screens/season_fixtures.h"
@@ -18,19 +17,21 @@ constexpr Point kStoreButton{1056, 16};
 constexpr Point kTable{16, 92};
 constexpr Rect kFixtures{720, 92, 400, 452};
 constexpr Rect kCupPanel{16, 500, 692, 80};
-constexpr Rect kCupTie{228, 8, 352, 64};
+constexpr Rect kCupStatus{84, 12, 124, 20};
+constexpr Rect kCupTie{216, 8, 380, 64};
+constexpr Rect kCupHonours{604, 12, 80, 20};
+constexpr double kCupNameWidth = 114;  ///< each side's, short of the "vs" in the middle
 
 constexpr int kKnockedOutFrame = kCupRounds + 2;  ///< after one frame for each count of rounds won
-constexpr int kCupNameLength = 8;
 
 /// One side of the cup tie: the crest at the outer end, then the name over the strength.
 void addCupSide(Node& tie, const TeamInfo& club, Side side) {
     const bool isUser = side == Side::A;
     const Align align = isUser ? Align::Left : Align::Right;
-    const Rect name{isUser ? 60.0 : 194.0, 8, 98, 26};
-    tie.add<Crest>(isUser ? "icnCupCrestA" : "icnCupCrestB", {isUser ? 8.0 : 296.0, 8, 48, 48}, club.kit);
-    tie.add<Label>(isUser ? "txtCupNameA" : "txtCupNameB", name, strong(20).aligned(align),
-                   characters(club.teamName, 0, kCupNameLength));
+    const Rect name{isUser ? 60.0 : kCupTie.w - 60 - kCupNameWidth, 8, kCupNameWidth, 26};
+    tie.add<Crest>(isUser ? "icnCupCrestA" : "icnCupCrestB", {isUser ? 8.0 : kCupTie.w - 56, 8, 48, 48},
+                   club.kit);
+    tie.add<Label>(isUser ? "txtCupNameA" : "txtCupNameB", name, strong(20).aligned(align), club.teamName);
     tie.add<Label>(isUser ? "txtCupStrengthA" : "txtCupStrengthB", name.moved({0, 23}),
                    headline(22, kMist).aligned(align), std::to_string(club.strength));
 }
@@ -70,17 +71,16 @@ void LeagueScreen::addCupPanel() {
     animCup.enter(5);
     animCup.frame = isOut ? kKnockedOutFrame : cup.cupRound + 1;
     animCup.add<Picture>("", {10, 6, 66, 68}, Art(isOut ? "results/cup-missed" : "results/cup-won"));
-    animCup.add<Label>("", {84, 12, 136, 20}, caption(isOut ? kCoral : kMist),
-                       isOut ? "Knocked out" : "The cup");
-    animCup.add<Label>("txtCupStatus", {84, 32, 136, 38}, headline(32, isOut ? kMist : kGold),
-                       cupProgress(cup));
+    animCup.add<Label>("", kCupStatus, caption(isOut ? kCoral : kMist), isOut ? "Knocked out" : "The cup");
+    animCup.add<Label>("txtCupStatus", {kCupStatus.x, 32, kCupStatus.w, 38},
+                       headline(32, isOut ? kMist : kGold), cupProgress(cup));
 
     auto& tie = animCup.add<Panel>("", kCupTie, kInk);
     addCupSide(tie, game().atm().teamInfo, Side::A);
     addCupSide(tie, game().tm[career().cup[cup.cupRound]].teamInfo, Side::B);
     if (cup.cupRound < kCupRounds) tie.add<Label>("", tie.area(), headline(24, kMist).centred(), "vs");
 
-    const Rect honours = Rect{588, 12, 96, 20}.moved(kCupPanel.origin());
+    const Rect honours = kCupHonours.moved(kCupPanel.origin());
     add<Label>("", honours, caption().centred(), "Cups won");
     add<Label>("txtCupHistory", honours.moved({0, 29}), headline(32).centred(),
                std::to_string(cup.cupHonour));
