@@ -20,6 +20,7 @@ constexpr Rect kShine = Rect::around({288, 290}, 2 * kShineRadius, 2 * kShineRad
 constexpr Rect kPlate{56, 490, 464, 88};
 
 constexpr Rect kFrontPage{576, 96, 544, 444};
+constexpr int kFrontPageEntrance = 4;  ///< ticks; the figure and the plate come first
 constexpr Rect kMasthead{16, 8, 512, 36};
 constexpr Rect kHeadline{16, 56, 512, 108};
 constexpr Rect kTransferPicture{16, 172, 512, 256};
@@ -110,17 +111,27 @@ void NewsScreen::addPlate(const NewsStory& story) {
 }
 
 void NewsScreen::addFrontPage(const NewsStory& story) {
+    // The page, its headline and its picture enter a tick apart, so that no frame has all their making.
     const StoryLook& look = kLooks[story.kind];
-    Node& page = add<Drawing>("", kFrontPage, paintNewsprint).enter(4);
+    Node& page = add<Drawing>("", kFrontPage, paintNewsprint).enter(kFrontPageEntrance);
     page.add<Label>("txtSignningPly", kHeadline, headline(look.headlineSize, kInk).centred().wrapped(),
-                    story.headline);
+                    story.headline)
+        .enter(kFrontPageEntrance + 1);
 
     const std::string& club = game().atm().teamInfo.teamName;
-    Node& animTransfer = page.add<Picture>("animTransfer", kTransferPicture, inKit(Art(look.art), userKit()));
+    const Art picture = inKit(Art(look.art), userKit());
+    Node& animTransfer = page.add<Picture>("animTransfer", kTransferPicture, picture);
     animTransfer.frame = static_cast<int>(story.kind) + 1;
+    animTransfer.enter(kFrontPageEntrance + 2);
     animTransfer.add<Label>(
         "txtAtmName", look.clubName,
         headline(40, kInk).centred().narrowed(characterCount(club) < kLongClubName ? 1 : 0.9), club);
+
+    // The picture alone takes a third of a frame to make, so it is made offstage on the second frame, which
+    // has little else to do.
+    add<Drawing>("", kTransferPicture, [picture](const Painter& painter) {
+        painter.offstage().picture(picture, Rect{0, 0, kTransferPicture.w, kTransferPicture.h});
+    }).enter(0);
 }
 
 void NewsScreen::btnMenu01Click() {

@@ -6,6 +6,7 @@ namespace boots {
 namespace {
 
 constexpr int kPopTicks = 8;
+constexpr int kRibbonDelay = 4;  ///< ticks before the ribbon pops up, when the page has settled a little
 constexpr int kVolleyTicks = 22;
 constexpr std::array<Color, 4> kPartyColors{kGold, kCoral, kSky, kGood};
 
@@ -109,7 +110,9 @@ Ribbon::Ribbon(std::string name, Point centre, Color color, std::string text)
       color(color) {}
 
 void Ribbon::paint(const Painter& painter) const {
-    const Painter popped = popping(painter, area().centre(), age - 4);
+    // It shows nothing until it pops up, so its picture is not made on the page's busy first frame.
+    if (age <= kRibbonDelay) return;
+    const Painter popped = popping(painter, area().centre(), age - kRibbonDelay);
     popped.picture(resultArt("ribbon").with("tint", color), area().centre());
     Label::paint(popped);
 }

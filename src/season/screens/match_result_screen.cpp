@@ -41,6 +41,16 @@ struct Spot {
 
 constexpr std::array<Spot, 3> kSpots{{{8, {96, 204}, 1}, {9, {316, 204}, 1}, {10, {206, 172}, 1.2}}};
 
+/// The page's first frames make the ground and the mark, so the forwards wait until they are done.
+constexpr int kFirstRise = 3;
+constexpr double kRiseDepth = 200;  ///< below its spot, out of sight under the score
+constexpr int kRiseTicks = 12;
+
+/// The forwards rise one a tick, the sides taking turns, so that each frame makes no more than one figure.
+int riseStart(std::size_t place, Side side) {
+    return kFirstRise + 2 * static_cast<int>(place) + (side == Side::B ? 1 : 0);
+}
+
 Mood moodIn(Stance stance) {
     if (stance == Stance::Stand) return Mood::Calm;
     return stance == Stance::Cheer ? Mood::Glad : Mood::Sad;
@@ -49,8 +59,11 @@ Mood moodIn(Stance stance) {
 /// A side's forwards, who rise behind the score and, if they have won, jump.
 void paintForwards(const Painter& painter, const Game& game, Side side, Stance stance, int tick) {
     const Painter behindScore = painter.clipped({0, 0, kStage.w, kScoreTop + 2});
-    for (const Spot& spot : kSpots) {
-        const double sunk = 200 * (1 - easeOut(progress(tick, spot.slot - kSpots[0].slot, 12)));
+    for (std::size_t place = 0; place < kSpots.size(); ++place) {
+        const Spot& spot = kSpots[place];
+        const int start = riseStart(place, side);
+        if (tick < start) continue;  // not yet in sight, nor made
+        const double sunk = kRiseDepth * (1 - easeOut(progress(tick, start, kRiseTicks)));
         const double lift = stance == Stance::Cheer ? 14 * hop(tick + 5 * spot.slot, 18) : 0;
         const Point crown{side == Side::A ? spot.crown.x : kStage.w - spot.crown.x,
                           spot.crown.y + sunk - lift};
@@ -130,7 +143,8 @@ void MatchResultScreen::addScene() {
     add<Clip>("bg", kStage, paintWeather, frameOf(outcome.byScore()));
 
     const VerdictLook& look = kLooks[outcome.verdict()];
-    add<VerdictMark>("icnWinnerSide", kMark, outcome.verdict(), game().matchDay.jersey);
+    // A tick after the page, whose first frame composes the washed ground.
+    add<VerdictMark>("icnWinnerSide", kMark, outcome.verdict(), game().matchDay.jersey).enter(1);
     add<Drawing>("", kStage, [this, &look](const Painter& painter) {
         for (const Side side : kSides) paintForwards(painter, game(), side, look.stance[side], age);
     });

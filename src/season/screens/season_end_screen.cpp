@@ -106,6 +106,7 @@ void SeasonEndScreen::addManager() {
     manager.setKit(userKit());
     manager.mood = kLooks[season.finish].mood;
     manager.breathes = true;
+    manager.enter(1);  // a frame after the podium and the washed ground, which fill the first
 
     const bool movesUp = season.finish != Finish::Stays && !season.reachedTheTop;
     add<Clip>("animBalloon", kBalloon, paintSpeech, movesUp ? 1 : 2).enter(10);
@@ -116,7 +117,7 @@ void SeasonEndScreen::addManager() {
 
 void SeasonEndScreen::addLeagueCard() {
     const LeagueLine& line = game().atm().leagueLine;
-    Node& card = add<Panel>("", kLeagueCard);
+    Node& card = add<Panel>("", kLeagueCard).enter(1);  // with the manager
     card.add<Label>("", {20, 12, 100, 40}, headline(32, kMist), "Division");
     card.add<Label>("txtlegDiv", {114, 12, 80, 40}, headline(32),
                     std::string(textlegDiv(season.playedDivision)));
