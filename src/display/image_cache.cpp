@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace boots {
 namespace {
 
@@ -10,6 +14,10 @@ namespace {
 /// all that the match itself shows.
 constexpr double kBudget = 8'000'000;
 constexpr std::size_t kMostWidths = 2000;
+
+/// In square stage units, a full-screen picture's worth. A frame that lets go of that much hands the memory
+/// back to the system: the allocator would keep it, and a picture's pixels leave holes that little else fits.
+constexpr double kReturnedAfter = 1136 * 640;
 
 /// Small images are charged a little extra, for the bookkeeping that comes with each.
 std::int64_t cost(const Image& image) {
@@ -26,7 +34,8 @@ double ImageCache::textWidth(const std::string& text, Font font) {
 }
 
 void ImageCache::endFrame() {
-    const double budget = kBudget * canvas.pixelsPerUnit() * canvas.pixelsPerUnit();
+    const double pixelsPerUnit = canvas.pixelsPerUnit();
+    const double budget = kBudget * pixelsPerUnit * pixelsPerUnit;
     if (static_cast<double>(pixels) > budget) {
         std::vector<Entries::iterator> idle;
         for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
@@ -36,11 +45,13 @@ void ImageCache::endFrame() {
                   [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
         for (const auto entry : idle) {
             if (static_cast<double>(pixels) <= budget * 0.97) break;
-            pixels -= cost(entry->second.image);
-            canvas.release(entry->second.image.id);
-            entries.erase(entry);
+            drop(entry);
         }
     }
+#if defined(__GLIBC__)
+    if (static_cast<double>(released) >= kReturnedAfter * pixelsPerUnit * pixelsPerUnit) malloc_trim(0);
+#endif
+    released = 0;
     ++frame;
 }
 
@@ -53,6 +64,21 @@ void ImageCache::clear() {
 ImageCache::Entries::iterator ImageCache::keep(const std::string& key, Image made) {
     pixels += cost(made);
     return entries.emplace(key, Entry{made}).first;
+}
+
+void ImageCache::drop(Entries::iterator entry) {
+    pixels -= cost(entry->second.image);
+    released += cost(entry->second.image);
+    canvas.release(entry->second.image.id);
+    entries.erase(entry);
+}
+
+void ImageCache::dropPieces() {
+    for (const std::string& key : pieces) {
+        const auto piece = entries.find(key);
+        if (piece != entries.end() && piece->second.lastUsed == 0) drop(piece);
+    }
+    pieces.clear();
 }
 
 }  // namespace boots

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/enum_array.h"
 #include "platform/canvas.h"
@@ -20,18 +21,22 @@ public:
     template <class Make>
     Image image(const std::string& key, Make make) {
         auto found = entries.find(key);
-        if (found == entries.end()) found = keep(key, make(canvas));
+        if (found == entries.end()) {
+            found = keep(key, make(canvas));
+            if (composing > 0) pieces.push_back(key);
+        }
         if (composing == 0) found->second.lastUsed = frame;
         return found->second.image;
     }
 
-    /// The same for a picture composed of others. Pieces that serve nothing else are the first to go.
+    /// The same for a picture composed of others. The pieces made for it go as soon as it is made, unless
+    /// something else has shown them.
     template <class Make>
     Image composition(const std::string& key, Make make) {
         return image(key, [&](Canvas& target) {
             ++composing;
             const Image composed = make(target);
-            --composing;
+            if (--composing == 0) dropPieces();
             return composed;
         });
     }
@@ -52,11 +57,15 @@ private:
     using Entries = std::unordered_map<std::string, Entry>;
 
     Entries::iterator keep(const std::string& key, Image made);
+    void drop(Entries::iterator entry);
+    void dropPieces();
 
     Canvas& canvas;
     Entries entries;
+    std::vector<std::string> pieces;  ///< made for the composition under way
     EnumArray<Font, std::unordered_map<std::string, double>, kFontCount> widths;
     std::int64_t pixels = 0;
+    std::int64_t released = 0;
     std::int64_t frame = 1;
     int composing = 0;
 };

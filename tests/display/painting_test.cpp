@@ -43,6 +43,22 @@ TEST_F(Painting, OldImagesGiveWayButNeverThoseOnShow) {
     EXPECT_LT(canvas.imagesHeld.size(), 12);
 }
 
+TEST_F(Painting, APieceGoesOnceItsCompositionIsMadeUnlessItIsShownItself) {
+    const Art shown("icons/back");
+    const Art piece = shown.with("ink", {0x00AB12});
+    root.add<Drawing>("", kStage, [&](const Painter& painter) {
+        painter.picture(shown, Rect{0, 0, 32, 32});
+        painter.cached("board", kStage, [&](const Painter& layer) {
+            layer.picture(shown, Rect{0, 0, 32, 32});
+            layer.picture(piece, Rect{40, 0, 32, 32});
+        });
+    });
+    stage.draw();
+    stage.draw();
+    EXPECT_EQ(canvas.imagesMade, 3);
+    EXPECT_EQ(canvas.imagesHeld.size(), 2);  // the board and the picture shown beside it
+}
+
 TEST_F(Painting, ATextIsSqueezedThenShrunkButNeverBelowSixteen) {
     struct Case {
         double room;

@@ -28,6 +28,7 @@ void prepareGround(const Painter& painter, const MatchDay& matchDay, bool isHigh
     for (const double zoom : {kWideZoom, kCloseZoom}) {
         paintGround(painter.offstage().zoomed(zoom), matchDay, isHighQuality);
     }
+    paintPlainBackdrop(painter.offstage());  // for the match's own pages, which stand on it
 }
 
 }  // namespace boots

@@ -9,8 +9,8 @@ namespace boots {
 /// engine units, with the centre spot at (0, 0).
 void paintGround(const Painter& painter, const MatchDay& matchDay, bool isHighQuality);
 
-/// Makes that picture for both zooms, which takes too long for a frame of the match. The painter is in
-/// stage units, and nothing is shown.
+/// Makes that picture for both zooms, which takes too long for a frame of the match, and keeps the plain
+/// backdrop of the tactics board ready. The painter is in stage units, and nothing is shown.
 void prepareGround(const Painter& painter, const MatchDay& matchDay, bool isHighQuality);
 
 }  // namespace boots
