@@ -19,6 +19,13 @@ constexpr std::size_t kMostWidths = 2000;
 /// back to the system: the allocator would keep it, and a picture's pixels leave holes that little else fits.
 constexpr double kReturnedAfter = 1136 * 640;
 
+/// Gives the memory that the allocator keeps for itself back to the system, where the allocator can.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 /// Small images are charged a little extra, for the bookkeeping that comes with each.
 std::int64_t cost(const Image& image) {
     return std::int64_t{image.width} * image.height + 256;
@@ -48,9 +55,7 @@ void ImageCache::endFrame() {
             drop(entry);
         }
     }
-#if defined(__GLIBC__)
-    if (static_cast<double>(released) >= kReturnedAfter * pixelsPerUnit * pixelsPerUnit) malloc_trim(0);
-#endif
+    if (static_cast<double>(released) >= kReturnedAfter * pixelsPerUnit * pixelsPerUnit) returnFreedMemory();
     released = 0;
     ++frame;
 }
