@@ -28,7 +28,7 @@ double offsetOf(double places) {
     return 200 * places + 56 * std::clamp(places, -1.0, 1.0);
 }
 
-void paintPennant(const Painter& painter, double places, int kit) {
+void hangPennant(const Painter& painter, double places, int kit) {
     const double x = kStage.w / 2 + offsetOf(places);
     const Point hook{x, ropeHeight(x)};
     const double size = lerp(kMiddleSize, kNeighbourSize, std::min(1.0, std::abs(places)));
@@ -53,7 +53,13 @@ FavouriteClubScreen::FavouriteClubScreen(ScreenContext& context)
                               body(20, kMist).centred().wrapped())) {
     startBrowsingClubs(game());
     showClub();
-    add<Drawing>("", kStage, [this](const Painter& painter) { paintPennants(painter); });
+    // The middle pennant first, then outwards a pair at a time, so that their pictures are made over
+    // several frames.
+    for (int place = -kPennantsEachSide; place <= kPennantsEachSide; ++place) {
+        add<Drawing>("", kStage, [this, place](const Painter& painter) {
+            paintPennant(painter, place);
+        }).enter(1 + std::abs(place));
+    }
 
     btnPrevFrame.onClick([this] { btnPrevFrame1Click(); });
     add<Button>("btnFavTeamPrev", kPrevious, ButtonLook{.icon = "back"}).onClick([this] {
@@ -69,10 +75,8 @@ void FavouriteClubScreen::paint(const Painter& painter) const {
     paintStartScene(painter, StartScene::PennantRope);
 }
 
-void FavouriteClubScreen::paintPennants(const Painter& painter) const {
-    for (int place = -kPennantsEachSide; place <= kPennantsEachSide; ++place) {
-        paintPennant(painter, place + slide.value(), game().tm[favouriteClub(game(), place)].teamInfo.kit);
-    }
+void FavouriteClubScreen::paintPennant(const Painter& painter, int place) const {
+    hangPennant(painter, place + slide.value(), game().tm[favouriteClub(game(), place)].teamInfo.kit);
 }
 
 void FavouriteClubScreen::tick() {

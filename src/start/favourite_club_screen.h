@@ -14,7 +14,8 @@ protected:
     void tick() override;
 
 private:
-    void paintPennants(const Painter& painter) const;
+    /// The pennant `place` places from the middle of the row.
+    void paintPennant(const Painter& painter, int place) const;
     void browse(int step);
     void showClub();
 

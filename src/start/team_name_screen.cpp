@@ -44,14 +44,17 @@ void TeamNameScreen::addManager() {
     Node& aboveTable = add<Node>("", {0, 0, kTable.right(), kTable.y});
     aboveTable.clips = true;
     aboveTable.add<StandingPlayer>("animPlayerPic", kFigure, profile, userKit()).mood = Mood::Glad;
-    add<Drawing>("", kTable,
-                 [this](const Painter& painter) { paintPressTable(painter, kTable.w, userKit()); });
-    add<Panel>("", kNamePlate, kInk);
-    add<Label>("txtManagerName", kNamePlate.inset(16, 8), headline(40).centred(), "Mr." + profile.surname);
+    Node& table = add<Drawing>(
+        "", kTable, [this](const Painter& painter) { paintPressTable(painter, kTable.w, userKit()); });
+    Node& plate = add<Panel>("", kNamePlate, kInk);
+    plate.add<Label>("txtManagerName", plate.area().inset(16, 8), headline(40).centred(),
+                     "Mr." + profile.surname);
+    enterInTurn({&aboveTable, &table, &plate});
 }
 
 NameField& TeamNameScreen::addCharter() {
     auto& charter = add<Panel>("", kCharter, kChalk);
+    charter.enter(3);  // after the manager, so that their pictures are made on frames of their own
     charter.add<Drawing>("", charter.area(), paintCharter);
     charter.add<Crest>("icnCrestA", kCrest, userKit());
     charter.add<Label>("", kNote, body(22, kSlate).centred().wrapped(),
