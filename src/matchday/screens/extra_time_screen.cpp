@@ -1,13 +1,13 @@
 #include "matchday/screens/extra_time_screen.h"
 
 #include "matchday/match_end.h"
-#include "matchday/screens/kept_stadium.h"
+#include "matchday/screens/kept_backdrops.h"
 #include "widgets/buttons.h"
 
 namespace boots {
 
 ExtraTimeScreen::ExtraTimeScreen(ScreenContext& context, MatchScene& scene) : StatisticsPage(context, scene) {
-    add<KeptStadium>(userKit());
+    add<KeptBackdrops>(userKit());
     if (!isExtraTimeDue(career(), scene.state())) {
         moveTo(ScreenId::fullTimeScreen);
         return;

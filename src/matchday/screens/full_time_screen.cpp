@@ -1,13 +1,13 @@
 #include "matchday/screens/full_time_screen.h"
 
 #include "matchday/match_end.h"
-#include "matchday/screens/kept_stadium.h"
+#include "matchday/screens/kept_backdrops.h"
 #include "widgets/buttons.h"
 
 namespace boots {
 
 FullTimeScreen::FullTimeScreen(ScreenContext& context, MatchScene& scene) : StatisticsPage(context, scene) {
-    add<KeptStadium>(userKit());
+    add<KeptBackdrops>(userKit());
     showStatistics({.interval = Interval::FullTime, .title = "Full time", .toggleName = "btnAtmStat2"});
     add<Button>("btn35a", kPrimaryAction, primary(isShootoutDue(game()) ? "Go Penality" : "End Match"))
         .nameText("txtEndMatch")

@@ -1,12 +1,12 @@
 #include "matchday/screens/half_time_screen.h"
 
-#include "matchday/screens/kept_stadium.h"
+#include "matchday/screens/kept_backdrops.h"
 #include "widgets/buttons.h"
 
 namespace boots {
 
 HalfTimeScreen::HalfTimeScreen(ScreenContext& context, MatchScene& scene) : StatisticsPage(context, scene) {
-    add<KeptStadium>(userKit());
+    add<KeptBackdrops>(userKit());
     showStatistics({.interval = Interval::HalfTime, .clock = "Half time", .toggleName = "btnAtmStat"});
 
     const bool isCup = career().cupWeek();

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "matchday/screens/kept_stadium.h"
+#include "matchday/screens/kept_backdrops.h"
 #include "matchday/view/live_controls.h"
 #include "matchday/view/match_view.h"
 #include "matchday/view/scoreboard.h"
@@ -76,7 +76,7 @@ void paintKickOffIcon(const Painter& painter, int occasion) {
 KickOffScreen::KickOffScreen(ScreenContext& context, MatchScene& scene) : Screen(context), scene(scene) {
     fadesIn = false;
     scene.begin();
-    add<KeptStadium>(userKit());
+    add<KeptBackdrops>(userKit());
     add<MatchView>(scene);
     add<Scoreboard>(scene);
 

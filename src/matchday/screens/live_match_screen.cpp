@@ -1,6 +1,6 @@
 #include "matchday/screens/live_match_screen.h"
 
-#include "matchday/screens/kept_stadium.h"
+#include "matchday/screens/kept_backdrops.h"
 #include "matchday/view/banner_view.h"
 #include "matchday/view/match_view.h"
 #include "matchday/view/scoreboard.h"
@@ -32,7 +32,7 @@ LiveMatchScreen::LiveMatchScreen(ScreenContext& context, MatchScene& scene) : Sc
     fadesIn = false;
     if (career().challengeMode) context.ads.destroyBanner();
     scene.play();
-    add<KeptStadium>(userKit());
+    add<KeptBackdrops>(userKit());
     add<MatchView>(scene);
     add<TapArea>("btn32f", kStage, [this](Point onStage) { btn32fClick(onStage); });
     add<BannerView>(scene, context.decoration);

@@ -1,6 +1,6 @@
 #include "matchday/screens/match_tactics_screen.h"
 
-#include "matchday/screens/kept_stadium.h"
+#include "matchday/screens/kept_backdrops.h"
 #include "matchday/view/sound_button.h"
 #include "matchday/view/substitution_icon.h"
 
@@ -27,7 +27,7 @@ MatchTacticsScreen::MatchTacticsScreen(ScreenContext& context, MatchScene& scene
       scene(scene),
       clipboard(add<Clipboard>(game(), BoardTime::InMatch, kScoreWell.w)),
       btnUndo(clipboard.extras().add<Button>("btnUndo", kUndo, ButtonLook{.text = "Undo", .icon = "undo"})) {
-    add<KeptStadium>(userKit());
+    add<KeptBackdrops>(userKit());
     clipboard.onSwap = [this](Swap swap, int subply, int tarply) { swapMade(swap, subply, tarply); };
     btnUndo.onRelease([this] { btnUndoUp(); }).hide();
 

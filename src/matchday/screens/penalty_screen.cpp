@@ -1,6 +1,6 @@
 #include "matchday/screens/penalty_screen.h"
 
-#include "matchday/screens/kept_stadium.h"
+#include "matchday/screens/kept_backdrops.h"
 #include "matchday/view/scoreboard.h"
 
 namespace boots {
@@ -12,7 +12,7 @@ constexpr Rect kStoppedClock{21, 8, 98, 36};
 
 PenaltyScreen::PenaltyScreen(ScreenContext& context, MatchScene& scene) : Screen(context), scene(scene) {
     fadesIn = false;
-    add<KeptStadium>(userKit());
+    add<KeptBackdrops>(userKit());
     add<Scoreboard>(scene);
     add<Label>("", kStoppedClock, headline(22, kMist).centred(), "Full time");
     animPenality.finishButton().onRelease([this] { btnPenFinishUp(); });

@@ -4,7 +4,6 @@
 #include "matchday/view/ball_parts.h"
 #include "matchday/view/ground.h"
 #include "matchday/view/player_tags.h"
-#include "widgets/pictures.h"
 
 namespace boots {
 namespace {
@@ -87,7 +86,6 @@ MatchView::MatchView(const MatchScene& scene) : Node("match01", kStage), scene(s
 
 void MatchView::paint(const Painter& painter) const {
     paintGround(onPitch(painter, scene.camera()), scene.game().matchDay, scene.isHighQuality());
-    paintPlainBackdrop(painter.offstage());  // kept for the tactics board, a tap away
 }
 
 }  // namespace boots
