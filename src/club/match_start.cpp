@@ -39,10 +39,9 @@ void meet(Game& game, ClubNumber club, bool isFriendly) {
 
 void rest(Game& game) {
     ++game.career.week;
-    for (int slot = 0; slot < maxPly; ++slot) {
-        auto& stats = game.playerAt(game.atm(), slot).squadStats;
-        if (game.atm().squad[slot] != emptyCode && stats) stats->condition += kRestCondition;
-    }
+    // The last bench place does not recover.
+    forEachSquadPlayer(game, maxPly,
+                       [](PlayerRecord&, SquadStats& stats) { stats.condition += kRestCondition; });
 }
 
 void passWeeks(Game& game, int weeks) {

@@ -52,12 +52,9 @@ void climbStadiumLadder(Game& game, Side host) {
 /// Lineup slots 0 .. 23 recover; the last bench place does not.
 void sitOutRestWeek(Game& game) {
     ++game.career.week;
-    for (int slot = 0; slot < maxPly; ++slot) {
-        PlayerRecord& player = game.playerAt(game.atm(), slot);
-        if (game.atm().squad[slot] != emptyCode && player.squadStats) {
-            player.squadStats->condition += player.abilities[Ability::Mentality] + 10;
-        }
-    }
+    forEachSquadPlayer(game, maxPly, [](const PlayerRecord& player, SquadStats& stats) {
+        stats.condition += player.abilities[Ability::Mentality] + 10;
+    });
 }
 
 }  // namespace

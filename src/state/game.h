@@ -76,13 +76,21 @@ void initGameData(Game& game, DateTime now);
 void saveBest11(Game& game);
 void loadBest11(Game& game);
 
-/// Calls `visit(PlayerRecord&, SquadStats&)` for each player of the user's squad who has statistics.
+/// Calls `visit(PlayerRecord&, SquadStats&)` for each player in lineup slots 0 to `slots` - 1 of the user's
+/// squad who has statistics.
 template <class Visit>
-void forEachSquadPlayer(Game& game, Visit visit) {
-    for (const PlayerCode code : game.atm().squad) {
+void forEachSquadPlayer(Game& game, int slots, Visit visit) {
+    for (int slot = 0; slot < slots; ++slot) {
+        const PlayerCode code = game.atm().squad[slot];
         PlayerRecord& player = game.ply[code];
         if (code != emptyCode && player.squadStats) visit(player, *player.squadStats);
     }
+}
+
+/// The same for the whole squad.
+template <class Visit>
+void forEachSquadPlayer(Game& game, Visit visit) {
+    forEachSquadPlayer(game, maxPly + 1, visit);
 }
 
 }  // namespace boots
