@@ -123,7 +123,7 @@ bool MatchEngine::tapPitch(Point place) {
 }
 
 void MatchEngine::shoot() {
-    match.tar.x += 200;
+    if (mayShoot()) match.tar.x += 200;
 }
 
 void MatchEngine::toggleOffsideTrap() {

@@ -3,7 +3,6 @@
 namespace boots {
 namespace {
 
-constexpr Color kDisabledInk{0x7584B0};
 constexpr double kIconRoom = 32;
 
 constexpr double kArrowWidth = 44;

@@ -24,6 +24,9 @@ inline constexpr Color kMist{0xAEBDE6};      ///< secondary text
 inline constexpr Color kSlate{0x4A5578};     ///< secondary text on Chalk
 inline constexpr Color kDarkText{0x333333};  ///< text on Chalk
 inline constexpr Color kAmber{0xFFB03A};     ///< attack arrows; defence arrows are Sky
+
+inline constexpr Color kDisabledInk{0x7584B0};  ///< the text and icons of a control that cannot act now
+
 inline constexpr Color kGrass{0x3FA45B};
 inline constexpr Color kGrassStripe{0x379852};
 inline constexpr Color kTurf{0x1E6B4A};  ///< the grass of boards and diagrams

@@ -73,6 +73,35 @@ TEST_F(LiveMatch, AnAimedShotGoesWhereTheFingerIsWhileTheCameraMoves) {
     }
 }
 
+TEST_F(LiveMatch, ShootActsOnlyWhilePlayRuns) {
+    const auto shootIsOn = [this] { return driver.control("btnShoot").tappable; };
+    const auto pressShoot = [this] { driver.tapAt(driver.control("btnShoot").box.centre()); };
+    EXPECT_TRUE(shootIsOn());
+
+    // Two presses would put the target in their goal while everyone stands frozen.
+    giveUserAShot({60, 10});
+    ASSERT_TRUE(match().ballPlay);
+    ASSERT_TRUE(goalFrameFor(Side::A).contains(match().tar + Point{400, 0}));
+    const Point target = match().tar;
+    EXPECT_FALSE(shootIsOn());
+    pressShoot();
+    pressShoot();
+    EXPECT_EQ(match().tar, target);
+    EXPECT_FALSE(match().userTap) << "the press did not fall through to the pitch";
+
+    while (match().ballPlay) driver.tick();
+    EXPECT_TRUE(shootIsOn());
+    driver.tick(30);
+    EXPECT_LT(match().bal.x, kGoalLine);
+    EXPECT_EQ(match().teams[Side::A].score + match().teams[Side::B].score, 0);
+
+    score(Side::A);
+    EXPECT_FALSE(shootIsOn()) << "nor during a banner";
+    playOutBanner();
+    driver.tick();
+    EXPECT_TRUE(shootIsOn());
+}
+
 TEST_F(LiveMatch, NoControlCoversAGoalWhereverTheCameraGoes) {
     moveUserTo(0);
     match().mayGiveUp = true;

@@ -101,7 +101,7 @@ void LiveMatchScreen::refresh() {
     btnOffside->lamp = match.isCallOffside;
     btnQuitMatch->show(match.mayGiveUp);
     btnQuickArrowsNext->frame = quickArrowsPicture(game().tactics.atmTactics.arrowPreset);
-    btnShoot->isPrimary = !match.ballPlay;
+    btnShoot->enabled = scene.match01().mayShoot();
     btnSound->lamp = game().settings.isSoundOn;
     btnPlayerIcon->lamp = scene.showsLabels();
     btnQuality->lamp = game().settings.isHighQuality;

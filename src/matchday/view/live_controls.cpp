@@ -21,15 +21,27 @@ void QuickArrowsButton::paint(const Painter& painter) const {
 }
 
 void ShootButton::paint(const Painter& painter) const {
-    const Color face = isPrimary ? kVolt : kRaised;
-    const Color ink = isPrimary ? kInk : kWhite;
+    if (!enabled) return paintDisabled(painter);
     const double radius = box.w / 2;
     const Point middle = area().centre() + Point{0, depth() * kTravel - 2};
     painter.disc(area().centre(), radius + 5, kInk);
-    painter.disc(area().centre() + Point{0, 2}, radius, face.mixed(kInk, 0.4));
-    painter.disc(middle, radius, face);
+    painter.disc(area().centre() + Point{0, 2}, radius, kVolt.mixed(kInk, 0.4));
+    painter.disc(middle, radius, kVolt);
     painter.disc(middle, radius, kInk.faded(0.2 * depth()));
-    painter.picture(ballArt(), middle + Point{9, -17}, 1.4);
+    paintFace(painter, middle, kInk, 1);
+}
+
+/// An outline, as every control that cannot act now is.
+void ShootButton::paintDisabled(const Painter& painter) const {
+    const double radius = box.w / 2;
+    const Point middle = area().centre() + Point{0, 2};
+    painter.disc(area().centre(), radius + 5, kInk.faded(0.5));
+    painter.ring(middle, radius - 1, kRaised, 2);
+    paintFace(painter, middle, kDisabledInk, 0.45);
+}
+
+void ShootButton::paintFace(const Painter& painter, Point middle, Color ink, double ballOpacity) const {
+    painter.faded(ballOpacity).picture(ballArt(), middle + Point{9, -17}, 1.4);
     for (const Rect& streak : {Rect{-22, -25, 12, 3}, Rect{-27, -18, 16, 3}, Rect{-21, -11, 11, 3}}) {
         painter.fill(streak.moved(middle), ink, 1);
     }

@@ -26,14 +26,18 @@ protected:
     void paint(const Painter& painter) const override;
 };
 
+/// Volt green while play runs; an outline while the clock stands still, when it could do nothing.
 class ShootButton : public Pressable {
 public:
-    using Pressable::Pressable;
-
-    bool isPrimary = true;  ///< it gives up the volt green to the aim zone
+    /// Solid, so that a press on it never reaches the pitch below, even while it cannot act.
+    ShootButton(std::string name, const Rect& box) : Pressable(std::move(name), box) { solid = true; }
 
 protected:
     void paint(const Painter& painter) const override;
+
+private:
+    void paintDisabled(const Painter& painter) const;
+    void paintFace(const Painter& painter, Point middle, Color ink, double ballOpacity) const;
 };
 
 /// Tells where on the stage the pointer was let go on it.
