@@ -113,6 +113,22 @@ TEST_F(LineUpFlow, TheSavedMarkLastsUntilTheBoardIsRedrawn) {
     EXPECT_EQ(game().bestEleven.formation, Formation::F541);
 }
 
+TEST_F(LineUpFlow, TheOpponentBoardsToggleSaysWhatItsNextPressShows) {
+    const std::string surname = unframed(game().playerAt(game().btm(), kKeeper).profile.surname);
+    const auto showsRatings = [this, &surname] { return driver.text("textbnam0") != surname.substr(0, 10); };
+    driver.tap("btnsBtmFomationToggle");
+    ASSERT_TRUE(showsRatings());
+    EXPECT_EQ(driver.text("btnsBtmFomationToggle"), "Names");
+
+    // The paused match opens on the names, whatever the line-up showed last.
+    kickOffAndPause();
+    for (const bool ratings : {false, true, false}) {
+        EXPECT_EQ(showsRatings(), ratings);
+        EXPECT_EQ(driver.text("btnsBtmFomationToggle"), ratings ? "Names" : "Ratings");
+        driver.tap("btnsBtmFomationToggle");
+    }
+}
+
 TEST_F(LineUpFlow, InEveryFormationTheHandlesLeaveEveryStartersMiddleFree) {
     for (int formation = 0; formation < kFormationCount; ++formation) {
         for (int pressed = 0; pressed < kStarters; ++pressed) {

@@ -76,7 +76,9 @@ void Clipboard::wireChoosers() {
     wireChooser(Switcher.cmbTactic5, tactics.keyPlayer, kStarters, showChoices);
 }
 
+/// The opponent board always opens on the names, so its toggle's next press shows the ratings.
 void Clipboard::showOpening() {
+    game.matchDay.isBtmFomationToggle = true;
     formationRefresh();
     refreshArrows();
     if (time == BoardTime::InMatch) Switcher.showMarking("mark by");
