@@ -5,6 +5,13 @@
 
 namespace boots {
 
+/// How setting a damaged record aside went.
+enum class SetAside {
+    Kept,     ///< it is under a name of its own
+    NoRoom,   ///< the storage is full, and a copy needs room for a second one
+    Refused,  ///< the storage would not move it
+};
+
 /// The device's local storage: named records of text.
 class Storage {
 public:
@@ -17,7 +24,7 @@ public:
     [[nodiscard]] virtual bool write(const std::string& record, const std::string& text) = 0;
 
     /// Moves a damaged record to a name of its own, where nothing overwrites it.
-    virtual bool setAside(const std::string& record) = 0;
+    virtual SetAside setAside(const std::string& record) = 0;
 };
 
 }  // namespace boots

@@ -19,9 +19,14 @@ constexpr double kLoneTicketsDrop = 40;  ///< with nothing below them the ticket
 constexpr Rect kContinue{440, 516, 680, 108};
 constexpr Rect kSavedClub{8, 8, 436, 87};  ///< within the continue button
 
-constexpr std::string_view kDamageNotice =
-    "The saved career is damaged and cannot be loaded. It has been kept under another name.";
-constexpr std::string_view kStuckNotice = "The saved career is damaged and cannot be loaded.";
+/// What became of a damaged career, by how setting it aside went.
+constexpr EnumArray<SetAside, std::string_view, 3> kDamageNotices{{
+    "The saved career is damaged and cannot be loaded. It has been kept under another name.",
+    "The saved career is damaged and cannot be loaded. Storage is full, so it could not be kept under "
+    "another name: it stays as it is, and nothing is saved over it.",
+    "The saved career is damaged and cannot be loaded. Its folder would not let it be kept under another "
+    "name: it stays as it is, and nothing is saved over it.",
+}};
 
 void paintContinueLabel(const Painter& painter) {
     const Rect words = painter.text("Continue", Point{22, 44}, headline(48, kInk));
@@ -74,14 +79,14 @@ void StartPage::addPreview() {
 }
 
 void StartPage::reportDamage() {
-    const bool kept = context.storage.setAside(kSaveRecord);
+    const SetAside outcome = setAsideDamagedCareer(game(), context.storage);
     auto& panel = add<Panel>("", kContinue, kChalk);
     panel.add<Drawing>("", panel.area(), [](const Painter& painter) {
         painter.fill({0, 0, 80, kContinue.h}, kCoral, Rounding::left(kPanelRadius));
         painter.picture(icon("close", kInk), Point{40, kContinue.h / 2}, 1.4);
     });
     panel.add<Label>("txtDamaged", {100, 12, 560, 84}, body(24, kInk).wrapped(),
-                     std::string(kept ? kDamageNotice : kStuckNotice));
+                     std::string(kDamageNotices[outcome]));
 }
 
 void StartPage::paint(const Painter& painter) const {

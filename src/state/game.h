@@ -48,7 +48,8 @@ struct Game {
     BestEleven bestEleven;
     MatchDay matchDay;
     Creation creation;
-    bool isQuitting = false;  ///< the start page is wanted, not the saved career
+    bool isQuitting = false;          ///< the start page is wanted, not the saved career
+    bool damagedSaveInPlace = false;  ///< a damaged saved career could not be set aside: no save replaces it
 
     /// The user's club.
     TeamRecord& atm() { return tm[kUserClub]; }

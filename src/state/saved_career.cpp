@@ -35,7 +35,8 @@ void completeLadder(Game& game) {
 
 }  // namespace
 
-bool saveGame(const Game& game, Storage& storage) {
+bool saveGame(Game& game, Storage& storage) {
+    if (game.damagedSaveInPlace && setAsideDamagedCareer(game, storage) != SetAside::Kept) return false;
     Game written = game;  // one description serves both ways, so it cannot take a constant game
     SavedRecord record;
     describeCareer(record, written);
@@ -73,6 +74,12 @@ CareerPreview previewSavedCareer(const Database& database, Storage& storage) {
     } catch (const DamagedRecord&) {
         return {SaveState::Damaged};
     }
+}
+
+SetAside setAsideDamagedCareer(Game& game, Storage& storage) {
+    const SetAside outcome = storage.setAside(kSaveRecord);
+    game.damagedSaveInPlace = outcome != SetAside::Kept;
+    return outcome;
 }
 
 }  // namespace boots

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "playthrough/match_day.h"
 #include "playthrough/record_mutator.h"
 #include "playthrough/resuming.h"
 #include "state/saved_career.h"
@@ -186,6 +187,27 @@ TEST(Resuming, ADamagedCareerIsReportedAndKept) {
 
     createCareer(driver, true);
     EXPECT_EQ(driver.game().career.day, 0);
+}
+
+TEST(Resuming, ADamagedCareerThatCannotBeSetAsideIsNeverSavedOver) {
+    MemoryStorage storage = storageWithCareer();
+    const std::string damaged = storage.records[kSaveRecord].substr(0, 9000);
+    storage.records[kSaveRecord] = damaged;
+    storage.noRoomForCopy = true;  // a save would fit in its place
+    Driver driver(storage, withDeveloperControls());
+    driver.until("startPage");
+    EXPECT_THAT(driver.text("txtDamaged"), HasSubstr("Storage is full"));
+
+    createCareer(driver, true);
+    playMatch(driver, FixedResult::Win);
+    EXPECT_THAT(driver.text("txtNotice"), HasSubstr("could not be saved"));
+    EXPECT_EQ(storage.records[kSaveRecord], damaged);
+
+    returnToHub(driver);
+    storage.noRoomForCopy = false;
+    playMatchDay(driver, FixedResult::Win);
+    EXPECT_THAT(storage.textsSetAside, ElementsAre(damaged));
+    EXPECT_EQ(previewSavedCareer(driver.game().database, storage).week, 2);
 }
 
 /// A short sample of what tools/fuzz_save does at length.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 
@@ -94,11 +95,32 @@ TEST_F(FileStorageTest, ARecordSetAsideIsNeverOverwritten) {
     FileStorage storage(folder);
     for (const std::string& text : {kOld, kNew}) {
         ASSERT_TRUE(storage.write("Save", text));
-        ASSERT_TRUE(storage.setAside("Save"));
+        ASSERT_EQ(storage.setAside("Save"), SetAside::Kept);
     }
     EXPECT_EQ(storage.read("Save"), std::nullopt);
     EXPECT_EQ(storage.read("Save.damaged-1"), kOld);
     EXPECT_EQ(storage.read("Save.damaged-2"), kNew);
+}
+
+TEST_F(FileStorageTest, ARecordThatCannotBeSetAsideSaysWhyAndStays) {
+    /// Refuses every rename, with the reason given.
+    struct RefusingDisk final : Disk {
+        explicit RefusingDisk(int reason) : reason(reason) {}
+        bool rename(const fs::path&, const fs::path&) override {
+            errno = reason;
+            return false;
+        }
+        int reason;
+    };
+    for (const auto& [reason, outcome] : {std::pair{ENOSPC, SetAside::NoRoom},
+                                          {EDQUOT, SetAside::NoRoom},
+                                          {EACCES, SetAside::Refused},
+                                          {EROFS, SetAside::Refused}}) {
+        ASSERT_TRUE(FileStorage(folder).write("Save", kOld));
+        RefusingDisk disk(reason);
+        EXPECT_EQ(FileStorage(folder, disk).setAside("Save"), outcome) << reason;
+        EXPECT_EQ(FileStorage(folder).read("Save"), kOld);
+    }
 }
 
 }  // namespace boots

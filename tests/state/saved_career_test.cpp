@@ -46,7 +46,7 @@ Game playedCareer(bool challengeMode) {
     return game;
 }
 
-Json recordOf(const Game& game) {
+Json recordOf(Game game) {  // a copy: saving may change what the game knows of a damaged career
     MemoryStorage storage;
     EXPECT_TRUE(saveGame(game, storage));
     return Json::parse(storage.records[kSaveRecord]);

@@ -11,8 +11,9 @@ namespace boots {
 struct MemoryStorage final : Storage {
     std::map<std::string, std::string> records;
     std::vector<std::string> textsSetAside;
-    bool full = false;  ///< every write fails
-    int writes = 0;     ///< failed ones included
+    bool full = false;           ///< every write fails, and so does every setting aside
+    bool noRoomForCopy = false;  ///< setting aside fails, though a write in place may not
+    int writes = 0;              ///< failed ones included
 
     std::optional<std::string> read(const std::string& record) override {
         const auto found = records.find(record);
@@ -25,10 +26,12 @@ struct MemoryStorage final : Storage {
         return !full;
     }
 
-    bool setAside(const std::string& record) override {
+    SetAside setAside(const std::string& record) override {
+        if (full || noRoomForCopy) return SetAside::NoRoom;
         auto entry = records.extract(record);
-        if (entry) textsSetAside.push_back(std::move(entry.mapped()));
-        return !entry.empty();
+        if (!entry) return SetAside::Refused;
+        textsSetAside.push_back(std::move(entry.mapped()));
+        return SetAside::Kept;
     }
 };
 

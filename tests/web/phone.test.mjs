@@ -83,6 +83,36 @@ test('forbidden storage gives a notice, and the game plays on', () => onAPhone(a
   assert.deepEqual(phone.complaints, []);
 }));
 
+/** Runs in the page before the game: a damaged career far larger than a save, and storage filled around it. */
+function fillStorageAroundADamagedCareer() {
+  if (localStorage.getItem('Save') !== null) return;
+  localStorage.setItem('Save', `{"sweek": 4, "stm": "${'x'.repeat(400_000)}`);
+  for (let size = 1 << 20, filler = 0; size > 0;) {
+    try {
+      localStorage.setItem(`filler-${filler}`, 'x'.repeat(size));
+      filler += 1;
+    } catch {
+      size >>= 1;
+    }
+  }
+}
+
+test('a damaged career that full storage cannot set aside is never saved over', () => onAPhone(async (phone, page) => {
+  await page.addInitScript(fillStorageAroundADamagedCareer);
+  await phone.open();
+  const damaged = await page.evaluate(() => localStorage.getItem('Save'));
+  await phone.until('startPage');
+  assert.match((await phone.control('txtDamaged')).text, /Storage is full/);
+
+  await createCareer(phone, page);
+  await kickOff(phone);
+  await playMatch(phone);
+  assert.match((await phone.control('txtNotice')).text, /could not be saved/);
+  assert.equal(await page.evaluate(() => localStorage.getItem('Save')), damaged);
+  assert.equal(await page.evaluate(() => localStorage.getItem('Save.damaged-1')), null);
+  assert.deepEqual(phone.complaints, []);
+}));
+
 test('a game that cannot load says so', () => onAPhone(async (phone, page) => {
   await page.route('**/boots.wasm', (route) => route.fulfill({ status: 404 }));
   await page.goto(phone.address);

@@ -82,10 +82,12 @@ bool FileStorage::write(const std::string& record, const std::string& text) {
     return true;
 }
 
-bool FileStorage::setAside(const std::string& record) {
+SetAside FileStorage::setAside(const std::string& record) {
     for (int number = 1;; ++number) {
         const fs::path aside = fileOf(fmt::format("{}.damaged-{}", record, number));
-        if (!isTaken(aside)) return disk.rename(fileOf(record), aside);
+        if (isTaken(aside)) continue;
+        if (disk.rename(fileOf(record), aside)) return SetAside::Kept;
+        return errno == ENOSPC || errno == EDQUOT ? SetAside::NoRoom : SetAside::Refused;
     }
 }
 

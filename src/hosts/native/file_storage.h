@@ -12,7 +12,7 @@ class Disk {
 public:
     virtual ~Disk() = default;
 
-    /// The descriptor, or -1.
+    /// The descriptor, or -1. Each call that fails leaves the reason in errno.
     virtual int open(const std::filesystem::path& path, int flags);
 
     /// How many bytes went out, which may be fewer than asked, or -1.
@@ -33,7 +33,7 @@ public:
     [[nodiscard]] bool write(const std::string& record, const std::string& text) override;
 
     /// Save.json becomes Save.damaged-1.json, or takes the next number that is free.
-    bool setAside(const std::string& record) override;
+    SetAside setAside(const std::string& record) override;
 
 private:
     std::filesystem::path fileOf(const std::string& record) const;

@@ -28,7 +28,7 @@ void pageSetVolume(double volume);
 /// Null when there is no such record. The caller frees the text.
 char* pageRead(const char* record);
 bool pageWrite(const char* record, const char* text);
-bool pageSetAside(const char* record);
+int pageSetAside(const char* record);  ///< a SetAside
 
 void pageKeepAwake(bool awake);
 void pageOpen(const char* address);

@@ -72,7 +72,9 @@ public:
     bool write(const std::string& record, const std::string& text) override {
         return pageWrite(record.c_str(), text.c_str());
     }
-    bool setAside(const std::string& record) override { return pageSetAside(record.c_str()); }
+    SetAside setAside(const std::string& record) override {
+        return static_cast<SetAside>(pageSetAside(record.c_str()));
+    }
 };
 
 class WebDevice final : public Device {

@@ -62,13 +62,18 @@ export const records = {
     return true;
   }, false),
 
-  setAside: (name) => attempt(() => {
-    let copy = 1;
-    while (localStorage.getItem(`${name}.damaged-${copy}`) !== null) copy += 1;
-    localStorage.setItem(`${name}.damaged-${copy}`, localStorage.getItem(name));
-    localStorage.removeItem(name);
-    return true;
-  }, false),
+  /** Gives the game's SetAside: 0 kept, 1 no room for the copy, 2 refused. */
+  setAside: (name) => {
+    try {
+      let copy = 1;
+      while (localStorage.getItem(`${name}.damaged-${copy}`) !== null) copy += 1;
+      localStorage.setItem(`${name}.damaged-${copy}`, localStorage.getItem(name));
+      localStorage.removeItem(name);
+      return 0;
+    } catch (error) {
+      return error?.name === 'QuotaExceededError' ? 1 : 2;
+    }
+  },
 };
 
 export class Device {
