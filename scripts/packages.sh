@@ -8,7 +8,7 @@ desktop_packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 web_packages=(emscripten fonttools python3-brotli librsvg2-bin)
-check_packages=(clang-format clang-tidy xvfb xdotool chromium)
+check_packages=(clang-format clang-tidy xvfb xdotool chromium jq)
 
 install_missing() {
     local missing=() package

@@ -5,7 +5,7 @@
 # played: a challenge and a league career, each fast-forwarded by the developer controls to the end of its
 # season, and one career whose player has a very long name. The shots are numbered in the order taken:
 # OUTPUT_FOLDER/challenge-07-hub.png. DENSITY=0.75 makes smaller pictures; CAREERS="long-name" plays only
-# those careers (challenge, league, long-name); jq must be installed.
+# those careers (challenge, league, long-name). It needs jq, which ./check installs.
 set -uo pipefail  # a step that the game refuses is reported, and the rest goes on
 
 [ $# -eq 2 ] || { sed -n '2,8s/^# \?//p' "$0" >&2; exit 2; }
