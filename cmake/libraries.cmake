@@ -25,3 +25,6 @@ find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+if(CMAKE_SYSTEM_NAME STREQUAL Linux)
+    pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)  # only to hush it while SDL looks for a sound device
+endif()

@@ -5,7 +5,8 @@ common_packages=(
     fonts-bebas-neue fonts-league-spartan fonts-dseg fonts-inter
 )
 desktop_packages=(
-    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev libgtest-dev libgmock-dev
+    libbenchmark-dev
 )
 web_packages=(emscripten fonttools python3-brotli librsvg2-bin)
 check_packages=(clang-format clang-tidy xvfb xdotool chromium jq)

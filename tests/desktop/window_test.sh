@@ -7,7 +7,7 @@ trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
 cd "$work"
 unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
 export ASAN_OPTIONS=detect_leaks=0  # the system's graphics drivers leak
-export SDL_AUDIODRIVER=no-such-device
+export SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device  # no sound, on any machine
 
 fail() {
     echo "$1" >&2
@@ -31,7 +31,7 @@ until [ -s display ]; do sleep 0.1; done
 DISPLAY=:$(cat display)
 export DISPLAY
 
-"$boots" --save-dir saves &
+"$boots" --save-dir saves 2>said &
 game=$!
 
 # The logo moves, so the screen must show many different pictures.
@@ -45,3 +45,5 @@ xdotool search --name 'Boots & Clipboard' >/dev/null || fail "there is no window
 
 kill -TERM $game
 wait $game || fail "the game did not close cleanly"
+[ "$(cat said)" = "boots: no sound device could be opened, so the game plays without sound" ] ||
+    fail "expected one line about the sound, got: $(cat said)"

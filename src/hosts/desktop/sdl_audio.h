@@ -21,7 +21,7 @@ public:
     void setVolume(double volume) override;
 
 private:
-    bool isOpen = false;
+    const bool isOpen;
     EnumArray<Sound, std::unique_ptr<Mix_Chunk, FreedBy<Mix_FreeChunk>>, kSoundCount> chunks;
 };
 
