@@ -38,6 +38,11 @@ void App::pointer(const PointerEvent& event) {
     timeline_.settle();
 }
 
+void App::wheel(Point at, double distance) {
+    stage_.wheel(at, distance);
+    timeline_.settle();
+}
+
 void App::backKey() {
     stage_.endEditing();
     matchScene_.backKey();

@@ -28,6 +28,9 @@ public:
     bool draw() { return stage_.draw(); }
 
     void pointer(const PointerEvent& event);
+
+    /// The wheel turned over `at` by `distance` stage units (Node::wheel).
+    void wheel(Point at, double distance);
     void backKey();
     void focusChanged(bool hasFocus);
 

@@ -72,6 +72,13 @@ void ListControl::pointerEvent(const PointerEvent& event) {
     }
 }
 
+/// The rows move as far as the wheel turned, and as far as a swipe of that length moves them when its finger
+/// gets there in 2 x swipeDivisor - 1 even moves, one a tick.
+bool ListControl::wheel(double distance) {
+    scrollTo(scroll_ + distance);
+    return true;
+}
+
 void ListControl::placeRows() {
     const int first = static_cast<int>(scroll_ / rowHeight);
     const int count = static_cast<int>(rows.size());

@@ -41,6 +41,7 @@ protected:
 
     void tick() override;
     void pointerEvent(const PointerEvent& event) override;
+    bool wheel(double distance) override;
 
 private:
     class Row;

@@ -124,6 +124,11 @@ protected:
     /// Every pointer event anywhere on the stage, after the control under the pointer has had it.
     virtual void pointerEvent(const PointerEvent&) {}
 
+    /// A mouse wheel or a touchpad has scrolled over it, or over a child that let the scroll pass, by
+    /// `distance` units: positive towards the end, as a finger dragged upwards that far. Says whether it
+    /// took the scroll.
+    virtual bool wheel(double /*distance*/) { return false; }
+
     /// The painter of something that has been entering for `ticks`.
     static Painter entering(const Painter& painter, int ticks);
 

@@ -11,6 +11,12 @@ void Stage::pointer(const PointerEvent& event) {
     }
 }
 
+void Stage::wheel(Point at, double distance) {
+    for (Node* node = root_->hitTest(at); node != nullptr; node = node->parent) {
+        if (node->wheel(distance)) return;
+    }
+}
+
 void Stage::dropGesture() {
     const bool wasDown = isDown;
     letGo();

@@ -13,6 +13,9 @@ public:
 
     void pointer(const PointerEvent& event);
 
+    /// Hands a scroll of the wheel to the node under the pointer, or the nearest that holds it and takes it.
+    void wheel(Point at, double distance);
+
     /// Forgets the press under way, so that what has just appeared under the finger gets no release.
     void dropGesture();
 

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "matchday/board/board_slot.h"
 #include "playthrough/creation.h"
 
 namespace boots {
@@ -156,6 +157,44 @@ TEST_F(LineUpFlow, TheBenchScrollsToItsLastRowAndBackForEverySquadSize) {
         swipeBench(+60);
         EXPECT_EQ(driver.control("btnPly11").box.y, area.y) << size;
     }
+}
+
+TEST_F(LineUpFlow, TheWheelStepsTheBenchAsFarAsItTurnsAndKeepsNothingPastAnEnd) {
+    for (int slot = kStarters + 1; slot <= maxPly; ++slot)
+        squad()[slot] = slot < maxPly ? AICode2 : emptyCode;
+    reopen();
+    const Point overBench{96, 374};
+    const auto topRow = [this] {  // where the first bench row stands, seen or not
+        int slot = kStarters;
+        while (!driver.shows(btnPly(slot))) ++slot;
+        return driver.control(btnPly(slot)).box.y - (slot - kStarters) * kBenchSlot.h;
+    };
+    const double top = topRow();
+
+    driver.pointer(Type::Press, overBench);
+    driver.pointer(Type::Move, overBench - Point{0, 30});
+    driver.pointer(Type::Release, overBench - Point{0, 30});
+    const double afterDrag = topRow();
+    EXPECT_LT(afterDrag, top);
+
+    driver.wheel(overBench, -26);
+    EXPECT_EQ(topRow(), top);
+    driver.wheel(overBench, 13);
+    EXPECT_EQ(topRow(), top);
+    driver.wheel(overBench, 13);
+    EXPECT_EQ(topRow(), afterDrag);
+
+    driver.wheel(overBench, 5000);
+    const double foot = topRow();
+    swipeBench(-60);
+    EXPECT_EQ(topRow(), foot);
+    driver.wheel(overBench, -26);
+    EXPECT_EQ(topRow(), foot + (top - afterDrag));
+
+    driver.wheel({400, 374}, -5000);  // over the board
+    EXPECT_EQ(topRow(), foot + (top - afterDrag));
+    driver.wheel(overBench, -5000);
+    EXPECT_EQ(topRow(), top);
 }
 
 TEST_F(LineUpFlow, TheConfirmationShieldsTheBoardUntilItIsClosed) {

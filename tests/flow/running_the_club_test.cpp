@@ -132,6 +132,29 @@ TEST_F(RunningTheClub, SellFollowsTheListingAndASaleLasts) {
     });
 }
 
+TEST_F(RunningTheClub, TheWheelScrollsTheListUnderThePointerAsFarAsASwipeOfThatLength) {
+    tap({"btnToSell"});
+    const Point onList = driver->tapPoint("lstSquad.1");
+    const auto rowY = [this] { return driver->control("lstSquad.3").box.y; };
+    const double before = rowY();
+
+    // A swipe of 60 units up, in six even moves, one a tick.
+    driver->pointer(PointerEvent::Type::Press, onList);
+    for (int move = 1; move <= 6; ++move)
+        driver->pointer(PointerEvent::Type::Move, onList - Point{0, 10.0 * move});
+    driver->pointer(PointerEvent::Type::Release, onList - Point{0, 60});
+    const double afterSwipe = rowY();
+    EXPECT_EQ(afterSwipe, before - 60);
+
+    driver->wheel(onList, -60);
+    EXPECT_EQ(rowY(), before);
+    driver->wheel({900, 300}, 60);  // over the card
+    EXPECT_EQ(rowY(), before);
+    driver->wheel(onList, 60);
+    EXPECT_EQ(rowY(), afterSwipe);
+    EXPECT_EQ(driver->screen(), "squadListScreen");
+}
+
 TEST_F(RunningTheClub, AReleaseLasts) {
     tap({"btnToSell", "lstSquad.1"});
     const PlayerCode released = playerOnCard();

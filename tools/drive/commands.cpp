@@ -78,6 +78,11 @@ void key(Driver& driver, Words& words) {
     driver.backKey();
 }
 
+void wheel(Driver& driver, Words& words) {
+    const Point at = words.point();
+    driver.wheel(at, words.number("DISTANCE", 1e6));
+}
+
 template <PointerEvent::Type Kind>
 void pointer(Driver& driver, Words& words) {
     driver.pointer(Kind, words.point());
@@ -91,6 +96,7 @@ const std::map<std::string, void (*)(Driver&, Words&)> kCommands{
     {"down", pointer<PointerEvent::Type::Press>},
     {"move", pointer<PointerEvent::Type::Move>},
     {"up", pointer<PointerEvent::Type::Release>},
+    {"wheel", wheel},
     {"type", type},
     {"key", key},
     {"focus", [](Driver& driver, Words& words) { driver.focus(words.either("on", "off")); }},

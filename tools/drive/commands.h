@@ -10,6 +10,7 @@ inline constexpr const char* kCommandHelp = R"(Commands:
   tap CONTROL                         press and release it
   drag CONTROL CONTROL                press the first, release on the second
   down X Y | move X Y | up X Y        the pointer, in stage units
+  wheel X Y DISTANCE                  scroll there, DISTANCE units towards the end of a list
   type CONTROL TEXT                   replace the text of a field
   key back                            the device's back key
   focus off|on                        lose or regain the focus

@@ -11,6 +11,9 @@ namespace {
 using Steady = std::chrono::steady_clock;
 constexpr Steady::duration kTick = Steady::duration(std::chrono::seconds(1)) / kTicksPerSecond;
 
+/// How far a notch of a mouse wheel scrolls, in the window's points. A touchpad sends fractions of a notch.
+constexpr double kPointsPerNotch = 52;
+
 SDL_Window* openWindow(const DesktopOptions& options, const Assets& assets) {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0);
@@ -83,6 +86,7 @@ void DesktopHost::handle(const SDL_Event& event) {
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
         case SDL_KEYDOWN: handleKey(event.key); break;
         case SDL_MOUSEMOTION: pointer(Type::Move, event.motion.x, event.motion.y); break;
+        case SDL_MOUSEWHEEL: wheel(event.wheel); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
@@ -117,6 +121,18 @@ void DesktopHost::handleKey(const SDL_KeyboardEvent& event) {
 }
 
 void DesktopHost::pointer(PointerEvent::Type type, int windowX, int windowY) {
+    app.pointer({type, toStage(windowX, windowY)});
+    followKeyboardFocus();
+}
+
+/// SDL counts the turn away from the user as positive, which scrolls towards the top of a list.
+void DesktopHost::wheel(const SDL_MouseWheelEvent& event) {
+    const double notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.preciseY : event.preciseY;
+    const double distance = toStage(0, notches * kPointsPerNotch).y - toStage(0, 0).y;
+    app.wheel(toStage(event.mouseX, event.mouseY), -distance);
+}
+
+Point DesktopHost::toStage(double windowX, double windowY) {
     int windowWidth = 0;
     int pixelWidth = 0;
     SDL_GetWindowSize(window.get(), &windowWidth, nullptr);
@@ -124,9 +140,7 @@ void DesktopHost::pointer(PointerEvent::Type type, int windowX, int windowY) {
     const double density = static_cast<double>(pixelWidth) / windowWidth;
 
     const SDL_Rect stage = canvas.viewport();
-    app.pointer(
-        {type, Point{windowX * density - stage.x, windowY * density - stage.y} / canvas.pixelsPerUnit()});
-    followKeyboardFocus();
+    return Point{windowX * density - stage.x, windowY * density - stage.y} / canvas.pixelsPerUnit();
 }
 
 void DesktopHost::followKeyboardFocus() {

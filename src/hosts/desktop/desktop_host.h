@@ -37,6 +37,10 @@ private:
     void handleWindow(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void pointer(PointerEvent::Type type, int windowX, int windowY);
+    void wheel(const SDL_MouseWheelEvent& event);
+
+    /// A point of the window on the stage.
+    Point toStage(double windowX, double windowY);
     void followKeyboardFocus();
 
     const Assets assets = installedAssets();

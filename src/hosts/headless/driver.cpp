@@ -69,6 +69,11 @@ void Driver::pointer(Type type, Point at) {
     tick();
 }
 
+void Driver::wheel(Point at, double distance) {
+    app.wheel(at, distance);
+    tick();
+}
+
 void Driver::type(std::string_view control, std::string_view text) {
     if (dynamic_cast<TextField*>(find(control).node) == nullptr) {
         throw DriverError(fmt::format("{} is not a text field", control));

@@ -49,6 +49,9 @@ public:
     void drag(std::string_view from, std::string_view to);
     void pointer(PointerEvent::Type type, Point at);
 
+    /// Turns the wheel over `at` by `distance` stage units, positive towards the end of a list.
+    void wheel(Point at, double distance);
+
     /// Replaces the text of a field.
     void type(std::string_view control, std::string_view text);
 

@@ -60,6 +60,10 @@ EMSCRIPTEN_KEEPALIVE void gamePointer(PointerEvent::Type type, double x, double 
     host->app.pointer({type, {x, y}});
 }
 
+EMSCRIPTEN_KEEPALIVE void gameWheel(double x, double y, double distance) {
+    host->app.wheel({x, y}, distance);
+}
+
 EMSCRIPTEN_KEEPALIVE void gameBackKey() {
     host->app.backKey();
 }

@@ -61,15 +61,29 @@ bool Bench::hasMoreBelow() const {
 
 void Bench::btnSwipeMove(Point at) {
     if (!swipeA || steppedThisTick || !kSwipeArea.contains(at)) return;
-    if (at.y > *swipeA + kSlack && swipePos < 0) {
-        swipePos += kSwipePosStep;
-    } else if (at.y < *swipeA - kSlack && hasMoreBelow()) {
-        swipePos -= kSwipePosStep;
-    } else {
-        return;
+    if (at.y > *swipeA + kSlack) {
+        steppedThisTick = step(+1);
+    } else if (at.y < *swipeA - kSlack) {
+        steppedThisTick = step(-1);
     }
-    steppedThisTick = true;
+}
+
+/// The rows follow the wheel a step at a time, each when it has turned as far as the step goes.
+bool Bench::wheel(double distance) {
+    wheelTurn += distance;
+    while (std::abs(wheelTurn) >= kStepLength) {
+        const int towardsTop = wheelTurn < 0 ? +1 : -1;
+        wheelTurn += towardsTop * kStepLength;
+        if (!step(towardsTop)) wheelTurn = 0;  // at an end, nothing is kept for the way back
+    }
+    return true;
+}
+
+bool Bench::step(int towardsTop) {
+    if (towardsTop > 0 ? swipePos >= 0 : !hasMoreBelow()) return false;
+    swipePos += towardsTop * kSwipePosStep;
     placeRows();
+    return true;
 }
 
 void Bench::placeRows() {

@@ -27,6 +27,19 @@ export function followPointer(game, screen, afterTouch) {
   for (const gesture of ['contextmenu', 'gesturestart']) addEventListener(gesture, (event) => event.preventDefault());
 }
 
+/** How many pixels a wheel's line or page scrolls, by its deltaMode: pixels, lines or pages. */
+const WHEEL_PIXELS = [() => 1, () => 16, () => innerHeight];
+
+/** Passes on a mouse wheel or a touchpad's two-finger scroll, its pixels turned into stage units as a drag's are. */
+export function followWheel(game, screen) {
+  addEventListener('wheel', (event) => {
+    if (event.ctrlKey || event.target.closest('.cover')) return; // a pinch, or the game is not on show
+    const [x, y] = screen.toStage(event.clientX, event.clientY);
+    const [, below] = screen.toStage(event.clientX, event.clientY + event.deltaY * WHEEL_PIXELS[event.deltaMode]());
+    game.wheel(x, y, below - y);
+  }, { passive: true });
+}
+
 /** Keeps a hidden input, and so the on-screen keyboard, in step with the field that the user is editing. */
 export class Keyboard {
   #field = null;

@@ -1,5 +1,5 @@
 import { Device, Speaker, records } from './devices.js';
-import { BackGesture, Keyboard, followFocus, followPointer } from './input.js';
+import { BackGesture, Keyboard, followFocus, followPointer, followWheel } from './input.js';
 import { FONTS, Screen } from './screen.js';
 import { makeTicker } from './ticker.js';
 
@@ -38,6 +38,7 @@ function bind(module) {
     frame: module._gameFrame,
     redraw: module._gameRedraw,
     pointer: module._gamePointer,
+    wheel: module._gameWheel,
     backKey: module._gameBackKey,
     focus: module._gameFocus,
     inMatch: module._gameInMatch,
@@ -65,6 +66,7 @@ function play(game, { screen, speaker }) {
     speaker.wake();
     keyboard.follow();
   });
+  followWheel(game, screen);
   addEventListener('resize', () => {
     screen.fit();
     game.redraw(false);
