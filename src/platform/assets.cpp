@@ -5,6 +5,17 @@
 #include <memory>
 
 namespace boots {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File open(const std::string& path) {
+    File file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) throw AssetError("cannot open " + path);
+    return file;
+}
+
+}  // namespace
 
 std::string Assets::pathOf(std::string_view name) const {
     return folder + '/' + std::string(name);
@@ -12,8 +23,7 @@ std::string Assets::pathOf(std::string_view name) const {
 
 std::string Assets::read(std::string_view name) const {
     const std::string path = pathOf(name);
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) throw AssetError("cannot open " + path);
+    const File file = open(path);
 
     std::string content;
     std::array<char, 16384> block{};
@@ -22,6 +32,10 @@ std::string Assets::read(std::string_view name) const {
     }
     if (std::ferror(file.get()) != 0) throw AssetError("cannot read " + path);
     return content;
+}
+
+void Assets::checkAllThere() const {
+    for (const std::string_view name : shippedNames()) open(pathOf(name));
 }
 
 }  // namespace boots

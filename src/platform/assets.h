@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,6 +22,13 @@ public:
 
     /// The whole file. Throws AssetError.
     std::string read(std::string_view name) const;
+
+    /// Opens each file that the game was built with, so that a missing one is named at the start rather
+    /// than when a screen first needs it. Throws AssetError.
+    void checkAllThere() const;
+
+    /// The files of the folder that the game was built with: "art/icons/back.svg".
+    static std::span<const std::string_view> shippedNames();
 
 private:
     std::string folder;

@@ -24,7 +24,12 @@ refuses() {
 [ -e /dev/dri ] || refuses "$boots" "cannot open a display"
 mkdir bin
 cp "$boots" bin/boots
-refuses bin/boots settings.json
+refuses bin/boots /share/boots/assets/
+# A partial install is found out at the start, not in the middle of a career.
+mkdir -p share/boots
+cp -rL "$(dirname "$boots")/../share/boots/assets" share/boots/
+rm share/boots/assets/art/shootout/goal.svg
+refuses bin/boots art/shootout/goal.svg
 
 Xvfb -displayfd 3 -screen 0 1280x720x24 -fbdir . 3>display 2>/dev/null &
 until [ -s display ]; do sleep 0.1; done

@@ -30,11 +30,13 @@ T* made(T* object, const std::string& what) {
 }
 
 /// The assets that belong to this program: share/boots/assets beside its bin/, in a build folder or
-/// installed, whatever the working directory.
+/// installed, whatever the working directory. Throws AssetError when one of them is missing.
 inline Assets installedAssets() {
     const std::unique_ptr<char, FreedBy<SDL_free>> folder(
         made(SDL_GetBasePath(), "find the program's folder"));
-    return Assets(std::string(folder.get()) + "../share/boots/assets");
+    Assets assets(std::string(folder.get()) + "../share/boots/assets");
+    assets.checkAllThere();
+    return assets;
 }
 
 }  // namespace boots
