@@ -28,3 +28,5 @@ pkg_check_modules(SDL_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 if(CMAKE_SYSTEM_NAME STREQUAL Linux)
     pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)  # only to hush it while SDL looks for a sound device
 endif()
+# Text in any script: fonts of the system for what the game's fonts lack, shaping, and the order of a line.
+pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET fontconfig harfbuzz fribidi)

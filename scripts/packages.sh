@@ -4,9 +4,12 @@ common_packages=(
     g++ cmake ninja-build pkg-config nlohmann-json3-dev libfmt-dev libutfcpp-dev libcli11-dev
     fonts-bebas-neue fonts-league-spartan fonts-dseg fonts-inter
 )
+# Names in other scripts: the fonts of the system serve what the game's fonts lack, as in a browser. Noto for
+# Arabic, Hebrew, the Indic scripts and Thai; WenQuanYi Micro Hei, 5 MB, for Chinese, Japanese and Korean;
+# Symbola for emoji, since SDL_ttf draws a colour emoji font at its one size only.
 desktop_packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev libgtest-dev libgmock-dev
-    libbenchmark-dev
+    libbenchmark-dev libfontconfig-dev libfribidi-dev fonts-noto-core fonts-wqy-microhei fonts-symbola
 )
 web_packages=(emscripten fonttools python3-brotli librsvg2-bin)
 check_packages=(clang-format clang-tidy xvfb xdotool chromium jq)

@@ -1,9 +1,10 @@
 #include "hosts/native/sdl_fonts.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "base/enum_array.h"
 #include "base/text.h"
+#include "hosts/native/line_order.h"
 
 namespace boots {
 namespace {
@@ -11,13 +12,14 @@ namespace {
 struct FontFiles {
     const char* own;
     const char* fallback;
+    int weight;
 };
 
 constexpr EnumArray<Font, FontFiles, kFontCount> kFontFiles{{{
-    {BOOTS_FONT_HEADLINE, BOOTS_FONT_FALLBACK_BOLD},
-    {BOOTS_FONT_BODY, BOOTS_FONT_FALLBACK},
-    {BOOTS_FONT_BOLD, BOOTS_FONT_FALLBACK_BOLD},
-    {BOOTS_FONT_DIGITS, BOOTS_FONT_HEADLINE},
+    {BOOTS_FONT_HEADLINE, BOOTS_FONT_FALLBACK_BOLD, FC_WEIGHT_BOLD},
+    {BOOTS_FONT_BODY, BOOTS_FONT_FALLBACK, FC_WEIGHT_MEDIUM},
+    {BOOTS_FONT_BOLD, BOOTS_FONT_FALLBACK_BOLD, FC_WEIGHT_BOLD},
+    {BOOTS_FONT_DIGITS, BOOTS_FONT_HEADLINE, FC_WEIGHT_BOLD},
 }}};
 
 constexpr double kMeasuringSize = 200;
@@ -31,9 +33,11 @@ constexpr int kPointsPerPixel = 72 / kDotsPerInch;
 
 SdlFonts::SdlFonts() {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + SDL_GetError());
-    for (const FontFiles& files : kFontFiles) {
-        face(files.own, kMeasuringSize);
-        face(files.fallback, kMeasuringSize);
+    for (std::size_t index = 0; index < kFontCount; ++index) {
+        const auto font = static_cast<Font>(index);
+        styles[font] = {{kFontFiles[font].own}, {kFontFiles[font].fallback}, kFontFiles[font].weight};
+        face(styles[font].own, kMeasuringSize);
+        face(styles[font].fallback, kMeasuringSize);
     }
 }
 
@@ -46,7 +50,7 @@ double SdlFonts::width(const std::string& text, Font font) {
     double total = 0;
     for (const Run& run : runsOf(text, font, kMeasuringSize)) {
         int width = 0;
-        TTF_SizeUTF8(run.face, run.text.c_str(), &width, nullptr);
+        TTF_SizeUTF8(ready(run), run.text.c_str(), &width, nullptr);
         total += width;
     }
     return total / kMeasuringSize;
@@ -61,8 +65,8 @@ SdlFonts::Line SdlFonts::render(const std::string& text, Font font, double pixel
     int above = 0;
     int below = 0;
     for (const Run& run : runsOf(text, font, pixelSize)) {
-        Line piece{SurfacePtr(TTF_RenderUTF8_Blended(run.face, run.text.c_str(), ink)),
-                   TTF_FontAscent(run.face)};
+        TTF_Font* shaped = ready(run);
+        Line piece{SurfacePtr(TTF_RenderUTF8_Blended(shaped, run.text.c_str(), ink)), TTF_FontAscent(shaped)};
         if (!piece.surface) continue;
         width += piece.surface->w;
         above = std::max(above, piece.baseline);
@@ -87,27 +91,77 @@ SdlFonts::Line SdlFonts::render(const std::string& text, Font font, double pixel
 
 std::vector<SdlFonts::Run> SdlFonts::runsOf(const std::string& text, Font font, double pixelSize) {
     if (faces.size() > kMostFaces) faces.clear();
-    TTF_Font* own = face(kFontFiles[font].own, pixelSize);
+    const std::u32string characters = decode(text);
+    std::vector<const FontFile*> files;  // each file once, in the order of first use
+    std::vector<int> fileOf;             // of each character, into files
+    fileOf.reserve(characters.size());
+    const FontFile* previous = nullptr;
+    for (const char32_t character : characters) {
+        const FontFile* file = fileFor(character, font, previous);
+        const auto known = std::find(files.begin(), files.end(), file);
+        fileOf.push_back(static_cast<int>(known - files.begin()));
+        if (known == files.end()) files.push_back(file);
+        previous = file;
+    }
+
     std::vector<Run> runs;
-    for (const char32_t character : decode(text)) {
-        const bool provided = TTF_GlyphIsProvided32(own, character) != 0;
-        TTF_Font* chosen = provided ? own : face(kFontFiles[font].fallback, pixelSize);
-        if (runs.empty() || runs.back().face != chosen) runs.push_back({chosen, {}});
-        runs.back().text += encode({&character, 1});
+    for (const TextRun& run : orderedRuns(characters, fileOf)) {
+        runs.push_back({&face(*files[static_cast<std::size_t>(run.font)], pixelSize),
+                        encode(std::u32string_view(characters).substr(run.begin, run.end - run.begin)),
+                        run.rightToLeft, run.script});
     }
     return runs;
 }
 
-TTF_Font* SdlFonts::face(const char* file, double pixelSize) {
-    const int points = std::max(1, static_cast<int>(std::lround(pixelSize * kPointsPerPixel)));
-    auto& opened = faces[{file, points}];
-    if (!opened) {
-        opened.reset(
-            made(TTF_OpenFontDPI(file, points, kDotsPerInch, kDotsPerInch), std::string("open ") + file));
-        TTF_SetFontHinting(opened.get(),
-                           pixelSize == kMeasuringSize ? TTF_HINTING_NONE : TTF_HINTING_LIGHT_SUBPIXEL);
+const FontFile* SdlFonts::fileFor(char32_t character, Font font, const FontFile* previous) {
+    if (previous != nullptr &&
+        (isFormatting(character) || (isMark(character) && provides(*previous, character)))) {
+        return previous;
     }
-    return opened.get();
+    const Style& style = styles[font];
+    if (provides(style.own, character)) return &style.own;
+    const auto [place, isNew] = chosen[font].try_emplace(character, &style.fallback);
+    if (isNew && !provides(style.fallback, character)) {
+        const FontFile* found = fallbacks.find(character, style.weight);
+        if (found != nullptr) place->second = found;
+    }
+    return place->second;
+}
+
+bool SdlFonts::provides(const FontFile& file, char32_t character) {
+    return TTF_GlyphIsProvided32(face(file, kMeasuringSize).font.get(), character) != 0;
+}
+
+SdlFonts::Face& SdlFonts::face(const FontFile& file, double pixelSize) {
+    const int points = std::max(1, static_cast<int>(std::lround(pixelSize * kPointsPerPixel)));
+    Face& opened = faces[{&file, points}];
+    if (!opened.font) {
+        opened.font.reset(
+            made(TTF_OpenFontIndexDPI(file.path.c_str(), points, file.index, kDotsPerInch, kDotsPerInch),
+                 "open " + file.path));
+        TTF_SetFontHinting(opened.font.get(),
+                           pixelSize == kMeasuringSize ? TTF_HINTING_NONE : TTF_HINTING_LIGHT_SUBPIXEL);
+        if (file.embolden) TTF_SetFontStyle(opened.font.get(), TTF_STYLE_BOLD);
+    }
+    return opened;
+}
+
+TTF_Font* SdlFonts::ready(const Run& run) {
+    Face& face = *run.face;
+    if (face.rightToLeft != run.rightToLeft) {
+        TTF_SetFontDirection(face.font.get(), run.rightToLeft ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        face.rightToLeft = run.rightToLeft;
+    }
+    if (face.script != run.script) {
+        char name[] = "Zzzz";  // unknown, as SDL_ttf starts
+        if (run.script != 0) {
+            for (int index = 0; index < 4; ++index)
+                name[index] = static_cast<char>(run.script >> (24 - 8 * index));
+        }
+        TTF_SetFontScriptName(face.font.get(), name);
+        face.script = run.script;
+    }
+    return face.font.get();
 }
 
 }  // namespace boots

@@ -3,19 +3,40 @@
 #include <SDL_ttf.h>
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
+#include "base/enum_array.h"
+#include "hosts/native/font_fallbacks.h"
 #include "hosts/native/sdl_support.h"
 #include "platform/canvas.h"
 
 namespace boots {
 
-/// The game's fonts as the system has them, with Inter standing in for the characters that they lack.
+/// The game's fonts as the system has them, with Inter standing in for the characters that they lack and,
+/// for those that Inter lacks too, whatever font of the system has them. Lines are shaped and put in reading
+/// order; what is measured is what is drawn.
 class SdlFonts {
 public:
     struct Line {
         SurfacePtr surface;  ///< none when there is nothing to see
         int baseline = 0;
+    };
+
+private:
+    struct Face {
+        std::unique_ptr<TTF_Font, FreedBy<TTF_CloseFont>> font;
+        bool rightToLeft = false;  ///< as last set on the font
+        std::uint32_t script = 0;
+    };
+
+public:
+    /// Characters of a line that one face draws in one direction and script, as HarfBuzz shapes them.
+    struct Run {
+        Face* face;
+        std::string text;  ///< in reading order
+        bool rightToLeft;
+        std::uint32_t script;  ///< ISO 15924, or 0 to leave it unset
     };
 
     /// Throws when a font is missing.
@@ -29,17 +50,26 @@ public:
 
     Line render(const std::string& text, Font font, double pixelSize, std::uint32_t rgb);
 
+    /// The runs of a line in the order in which they are drawn, from the left. The runs stay valid until the
+    /// next call.
+    std::vector<Run> runsOf(const std::string& text, Font font, double pixelSize);
+
 private:
-    /// Characters that one font file can show.
-    struct Run {
-        TTF_Font* face;
-        std::string text;
+    struct Style {
+        FontFile own;
+        FontFile fallback;  ///< for what the game's font lacks, and the last resort
+        int weight;         ///< fontconfig's, for the other fonts of the system
     };
 
-    std::vector<Run> runsOf(const std::string& text, Font font, double pixelSize);
-    TTF_Font* face(const char* file, double pixelSize);
+    const FontFile* fileFor(char32_t character, Font font, const FontFile* previous);
+    bool provides(const FontFile& file, char32_t character);
+    Face& face(const FontFile& file, double pixelSize);
+    static TTF_Font* ready(const Run& run);
 
-    std::map<std::pair<const char*, int>, std::unique_ptr<TTF_Font, FreedBy<TTF_CloseFont>>> faces;
+    EnumArray<Font, Style, kFontCount> styles;
+    EnumArray<Font, std::unordered_map<char32_t, const FontFile*>, kFontCount> chosen;
+    FontFallbacks fallbacks;
+    std::map<std::pair<const FontFile*, int>, Face> faces;
 };
 
 }  // namespace boots

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <fontconfig/fontconfig.h>
+
+#include <deque>
+#include <map>
+#include <string>
+
+namespace boots {
+
+/// A face in a font file; a collection holds several.
+struct FontFile {
+    std::string path;
+    long index = 0;
+    bool embolden = false;  ///< drawn bolder than the face is, since the system has it in no bolder weight
+};
+
+/// The fonts of the system that have the characters that the game's fonts lack, found through fontconfig once
+/// for each character and weight, and kept.
+class FontFallbacks {
+public:
+    FontFallbacks() = default;
+    ~FontFallbacks();
+    FontFallbacks(const FontFallbacks&) = delete;
+    FontFallbacks& operator=(const FontFallbacks&) = delete;
+
+    /// The sans-serif face nearest to a weight (fontconfig's scale: 100 medium, 200 bold) that has the
+    /// character and that SDL_ttf can draw at any size; none when the system has no such face.
+    const FontFile* find(char32_t character, int weight);
+
+private:
+    const FontFile* search(char32_t character, int weight);
+
+    FcConfig* config = nullptr;  ///< loaded at the first search, since most lines need none
+    std::map<std::pair<char32_t, int>, const FontFile*> found;
+    std::deque<FontFile> files;  ///< each face found, once; the deque keeps their addresses
+};
+
+}  // namespace boots

@@ -1,0 +1,103 @@
+#include "hosts/native/sdl_fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "base/text.h"
+
+namespace boots {
+namespace {
+
+constexpr double kSize = 40;
+constexpr std::uint32_t kInk = 0xFFFFFF;
+
+/// A character that no font has, so that every font shows its box for it.
+constexpr const char* kNoSuchCharacter = "\u0378";
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<Uint32> pixels;
+    bool operator==(const Picture&) const = default;
+};
+
+void PrintTo(const Picture& picture, std::ostream* out) {
+    *out << picture.width << "×" << picture.height << " pixels";
+}
+
+class SdlFontsTest : public testing::Test {
+protected:
+    Picture picture(const std::string& text, Font font = Font::FuturaBold) {
+        const SdlFonts::Line line = fonts.render(text, font, kSize, kInk);
+        if (!line.surface) return {};
+        const SurfacePtr argb(SDL_ConvertSurfaceFormat(line.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        Picture taken{argb->w, argb->h, {}};
+        for (int y = 0; y < argb->h; ++y) {
+            const auto* row =
+                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+            taken.pixels.insert(taken.pixels.end(), row, row + argb->w);
+        }
+        return taken;
+    }
+
+    /// As many boxes as the text has characters: what a font that lacks them all would draw.
+    Picture boxesFor(const std::string& text, Font font = Font::FuturaBold) {
+        std::string boxes;
+        for (std::size_t count = decode(text).size(); count > 0; --count) boxes += kNoSuchCharacter;
+        return picture(boxes, font);
+    }
+
+    SdlFonts fonts;
+};
+
+struct TwoNames {
+    const char* script;
+    const char* one;
+    const char* other;  ///< as many characters as the first
+};
+
+constexpr TwoNames kScripts[] = {
+    {"Chinese", "王伟", "李娜"},    {"Japanese", "さくら", "ひなた"},
+    {"Korean", "김민준", "이서연"}, {"Hebrew", "כהן", "לוי"},
+    {"Arabic", "سعيد", "كريم"},     {"Hindi", "शर्मा", "वर्मा"},
+    {"Thai", "ศรีสุข", "แสงทอง"},     {"emoji", "⚽", "🏆"},
+    {"Greek", "Παππάς", "Νικολή"},
+};
+
+TEST_F(SdlFontsTest, DrawsNamesInEveryScriptAsLettersNotBoxes) {
+    for (const TwoNames& names : kScripts) {
+        for (const Font font : {Font::Impact, Font::Futura, Font::FuturaBold}) {
+            const Picture one = picture(names.one, font);
+            EXPECT_FALSE(one.pixels.empty()) << names.script;
+            EXPECT_NE(one, picture(names.other, font)) << names.script;
+            EXPECT_NE(one, boxesFor(names.one, font)) << names.script;
+        }
+    }
+}
+
+TEST_F(SdlFontsTest, MeasuresWhatItDraws) {
+    constexpr const char* kLines[] = {
+        "Okafor", "D. כהן 10", "M. الحسيني FC", "J. 欧阳 Jory", "शर्मा", "ศรีสุข ⚽", "Νικολή Ж",
+    };
+    for (const char* text : kLines) {
+        for (const Font font : {Font::Impact, Font::Futura, Font::FuturaBold}) {
+            const double measured = fonts.width(text, font) * kSize;
+            EXPECT_NEAR(picture(text, font).width, measured, 1 + measured * 0.02) << text;
+        }
+    }
+}
+
+TEST_F(SdlFontsTest, JoinsArabicAndTheConjunctsOfDevanagari) {
+    // A zero-width non-joiner keeps letters apart that shaping would join.
+    constexpr const char* kJoinedAndApart[][2] = {
+        {"محمد", "م\u200Cح\u200Cم\u200Cد"},
+        {"शर्मा", "शर्\u200Cमा"},
+    };
+    for (const auto& [joined, apart] : kJoinedAndApart) {
+        EXPECT_NE(picture(joined), picture(apart)) << joined;
+    }
+}
+
+}  // namespace
+}  // namespace boots
