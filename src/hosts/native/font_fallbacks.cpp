@@ -1,16 +1,24 @@
 #include "hosts/native/font_fallbacks.h"
 
 #include <algorithm>
+#include <future>
 #include <memory>
-
-#include "hosts/native/sdl_support.h"
 
 namespace boots {
 namespace {
 
 using PatternPtr = std::unique_ptr<FcPattern, FreedBy<FcPatternDestroy>>;
-using CharSetPtr = std::unique_ptr<FcCharSet, FreedBy<FcCharSetDestroy>>;
-using FontSetPtr = std::unique_ptr<FcFontSet, FreedBy<FcFontSetDestroy>>;
+
+/// A face this much lighter than the weight wanted, a regular one for a bold style, is emboldened.
+constexpr int kLightest = 60;
+
+/// The fonts of the system, loaded once for the process on a thread of its own from the first call on: it
+/// takes some 20 ms, which no frame should wait for when a name in another script first shows.
+const std::shared_future<FcConfig*>& systemFonts() {
+    static const std::shared_future<FcConfig*> loaded =
+        std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); }).share();
+    return loaded;
+}
 
 /// Colour fonts come in bitmaps of one size, which SDL_ttf neither scales nor tints; bitmap fonts likewise.
 bool drawableAtAnySize(const FcPattern* font) {
@@ -18,9 +26,6 @@ bool drawableAtAnySize(const FcPattern* font) {
     if (FcPatternGetBool(font, FC_COLOR, 0, &yes) == FcResultMatch && yes) return false;
     return FcPatternGetBool(font, FC_OUTLINE, 0, &yes) != FcResultMatch || yes;
 }
-
-/// A face this much lighter than the weight wanted, a regular one for a bold style, is emboldened.
-constexpr int kLightest = 60;
 
 bool has(const FcPattern* font, char32_t character) {
     FcCharSet* characters = nullptr;
@@ -30,8 +35,8 @@ bool has(const FcPattern* font, char32_t character) {
 
 }  // namespace
 
-FontFallbacks::~FontFallbacks() {
-    if (config != nullptr) FcConfigDestroy(config);
+FontFallbacks::FontFallbacks() {
+    systemFonts();
 }
 
 const FontFile* FontFallbacks::find(char32_t character, int weight) {
@@ -40,22 +45,24 @@ const FontFile* FontFallbacks::find(char32_t character, int weight) {
     return place->second;
 }
 
+const FcFontSet* FontFallbacks::sortedFor(int weight) {
+    auto& sorted = sortedByWeight[weight];
+    FcConfig* config = systemFonts().get();
+    if (!sorted && config != nullptr) {
+        const PatternPtr wanted(FcPatternCreate());
+        FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+        FcPatternAddInteger(wanted.get(), FC_WEIGHT, weight);
+        FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
+        FcDefaultSubstitute(wanted.get());
+        FcResult result = FcResultNoMatch;
+        sorted.reset(FcFontSort(config, wanted.get(), FcFalse, nullptr, &result));
+    }
+    return sorted.get();
+}
+
 const FontFile* FontFallbacks::search(char32_t character, int weight) {
-    if (config == nullptr) config = FcInitLoadConfigAndFonts();
-    if (config == nullptr) return nullptr;
-
-    const PatternPtr wanted(FcPatternCreate());
-    const CharSetPtr characters(FcCharSetCreate());
-    FcCharSetAddChar(characters.get(), character);
-    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcPatternAddInteger(wanted.get(), FC_WEIGHT, weight);
-    FcPatternAddCharSet(wanted.get(), FC_CHARSET, characters.get());
-    FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
-    FcDefaultSubstitute(wanted.get());
-
-    FcResult result = FcResultNoMatch;
-    const FontSetPtr sorted(FcFontSort(config, wanted.get(), FcFalse, nullptr, &result));
-    if (!sorted) return nullptr;
+    const FcFontSet* sorted = sortedFor(weight);
+    if (sorted == nullptr) return nullptr;
     for (int index = 0; index < sorted->nfont; ++index) {
         const FcPattern* font = sorted->fonts[index];
         FcChar8* path = nullptr;

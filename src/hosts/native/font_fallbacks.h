@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "hosts/native/sdl_support.h"
+
 namespace boots {
 
 /// A face in a font file; a collection holds several.
@@ -13,14 +15,17 @@ struct FontFile {
     std::string path;
     long index = 0;
     bool embolden = false;  ///< drawn bolder than the face is, since the system has it in no bolder weight
+    /// Hinted lightly at the sizes drawn: the game's own fonts. On other faces FreeType's auto-hinter may
+    /// take 5 ms for each size of a CJK face.
+    bool hinted = false;
 };
 
 /// The fonts of the system that have the characters that the game's fonts lack, found through fontconfig once
 /// for each character and weight, and kept.
 class FontFallbacks {
 public:
-    FontFallbacks() = default;
-    ~FontFallbacks();
+    /// Starts loading the list of the system's fonts, which the first search waits for.
+    FontFallbacks();
     FontFallbacks(const FontFallbacks&) = delete;
     FontFallbacks& operator=(const FontFallbacks&) = delete;
 
@@ -30,8 +35,10 @@ public:
 
 private:
     const FontFile* search(char32_t character, int weight);
+    /// The system's sans-serif faces, the nearest to a weight first.
+    const FcFontSet* sortedFor(int weight);
 
-    FcConfig* config = nullptr;  ///< loaded at the first search, since most lines need none
+    std::map<int, std::unique_ptr<FcFontSet, FreedBy<FcFontSetDestroy>>> sortedByWeight;
     std::map<std::pair<char32_t, int>, const FontFile*> found;
     std::deque<FontFile> files;  ///< each face found, once; the deque keeps their addresses
 };

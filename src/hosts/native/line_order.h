@@ -26,6 +26,10 @@ std::vector<TextRun> orderedRuns(std::u32string_view text, std::span<const int> 
 /// A combining mark, drawn onto the character before it.
 bool isMark(char32_t character);
 
+/// A letter, mark or digit of any script, which takes the weight of its style; symbols and emoji keep the one
+/// weight that they come in, since emboldened their inner shapes fill in.
+bool takesWeight(char32_t character);
+
 /// A joiner or a variation selector: it changes how the characters around it are drawn and has no picture.
 bool isFormatting(char32_t character);
 

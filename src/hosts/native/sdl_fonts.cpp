@@ -35,7 +35,9 @@ SdlFonts::SdlFonts() {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + SDL_GetError());
     for (std::size_t index = 0; index < kFontCount; ++index) {
         const auto font = static_cast<Font>(index);
-        styles[font] = {{kFontFiles[font].own}, {kFontFiles[font].fallback}, kFontFiles[font].weight};
+        styles[font] = {{kFontFiles[font].own, 0, false, true},
+                        {kFontFiles[font].fallback, 0, false, true},
+                        kFontFiles[font].weight};
         face(styles[font].own, kMeasuringSize);
         face(styles[font].fallback, kMeasuringSize);
     }
@@ -122,7 +124,8 @@ const FontFile* SdlFonts::fileFor(char32_t character, Font font, const FontFile*
     if (provides(style.own, character)) return &style.own;
     const auto [place, isNew] = chosen[font].try_emplace(character, &style.fallback);
     if (isNew && !provides(style.fallback, character)) {
-        const FontFile* found = fallbacks.find(character, style.weight);
+        const FontFile* found =
+            fallbacks.find(character, takesWeight(character) ? style.weight : FC_WEIGHT_REGULAR);
         if (found != nullptr) place->second = found;
     }
     return place->second;
@@ -139,8 +142,8 @@ SdlFonts::Face& SdlFonts::face(const FontFile& file, double pixelSize) {
         opened.font.reset(
             made(TTF_OpenFontIndexDPI(file.path.c_str(), points, file.index, kDotsPerInch, kDotsPerInch),
                  "open " + file.path));
-        TTF_SetFontHinting(opened.font.get(),
-                           pixelSize == kMeasuringSize ? TTF_HINTING_NONE : TTF_HINTING_LIGHT_SUBPIXEL);
+        const bool hinted = file.hinted && pixelSize != kMeasuringSize;
+        TTF_SetFontHinting(opened.font.get(), hinted ? TTF_HINTING_LIGHT_SUBPIXEL : TTF_HINTING_NONE);
         if (file.embolden) TTF_SetFontStyle(opened.font.get(), TTF_STYLE_BOLD);
     }
     return opened;
