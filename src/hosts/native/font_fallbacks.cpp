@@ -15,9 +15,15 @@ constexpr int kLightest = 60;
 /// The fonts of the system, loaded once for the process on a thread of its own from the first call on: it
 /// takes some 20 ms, which no frame should wait for when a name in another script first shows.
 const std::shared_future<FcConfig*>& systemFonts() {
-    static const std::shared_future<FcConfig*> loaded =
-        std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); }).share();
-    return loaded;
+    struct Loading {
+        std::shared_future<FcConfig*> loaded =
+            std::async(std::launch::async, [] { return FcInitLoadConfigAndFonts(); }).share();
+        ~Loading() {
+            if (FcConfig* config = loaded.get()) FcConfigDestroy(config);
+        }
+    };
+    static const Loading loading;
+    return loading.loaded;
 }
 
 /// Colour fonts come in bitmaps of one size, which SDL_ttf neither scales nor tints; bitmap fonts likewise.

@@ -35,12 +35,18 @@ SdlFonts::SdlFonts() {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + SDL_GetError());
     for (std::size_t index = 0; index < kFontCount; ++index) {
         const auto font = static_cast<Font>(index);
-        styles[font] = {{kFontFiles[font].own, 0, false, true},
-                        {kFontFiles[font].fallback, 0, false, true},
+        styles[font] = {gameFile(kFontFiles[font].own), gameFile(kFontFiles[font].fallback),
                         kFontFiles[font].weight};
-        face(styles[font].own, kMeasuringSize);
-        face(styles[font].fallback, kMeasuringSize);
     }
+}
+
+const FontFile* SdlFonts::gameFile(const char* path) {
+    const auto known = std::find_if(gameFiles.begin(), gameFiles.end(),
+                                    [path](const FontFile& file) { return file.path == path; });
+    if (known != gameFiles.end()) return &*known;
+    gameFiles.push_back({path, 0, false, true});
+    face(gameFiles.back(), kMeasuringSize);
+    return &gameFiles.back();
 }
 
 SdlFonts::~SdlFonts() {
@@ -121,9 +127,9 @@ const FontFile* SdlFonts::fileFor(char32_t character, Font font, const FontFile*
         return previous;
     }
     const Style& style = styles[font];
-    if (provides(style.own, character)) return &style.own;
-    const auto [place, isNew] = chosen[font].try_emplace(character, &style.fallback);
-    if (isNew && !provides(style.fallback, character)) {
+    if (provides(*style.own, character)) return style.own;
+    const auto [place, isNew] = chosen[font].try_emplace(character, style.fallback);
+    if (isNew && !provides(*style.fallback, character)) {
         const FontFile* found =
             fallbacks.find(character, takesWeight(character) ? style.weight : FC_WEIGHT_REGULAR);
         if (found != nullptr) place->second = found;

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <deque>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -56,16 +57,19 @@ public:
 
 private:
     struct Style {
-        FontFile own;
-        FontFile fallback;  ///< for what the game's font lacks, and the last resort
-        int weight;         ///< fontconfig's, for the other fonts of the system
+        const FontFile* own;
+        const FontFile* fallback;  ///< for what the game's font lacks, and the last resort
+        int weight;                ///< fontconfig's, for the other fonts of the system
     };
 
+    /// Opens a file of the game's at first use, so that a missing one is found at once.
+    const FontFile* gameFile(const char* path);
     const FontFile* fileFor(char32_t character, Font font, const FontFile* previous);
     bool provides(const FontFile& file, char32_t character);
     Face& face(const FontFile& file, double pixelSize);
     static TTF_Font* ready(const Run& run);
 
+    std::deque<FontFile> gameFiles;  ///< each of the game's font files once, for the styles that share them
     EnumArray<Font, Style, kFontCount> styles;
     EnumArray<Font, std::unordered_map<char32_t, const FontFile*>, kFontCount> chosen;
     FontFallbacks fallbacks;
