@@ -14,8 +14,9 @@ constexpr char32_t kFirstRightToLeft = 0x0590;
 /// The embedding level of each character: even from left to right, odd from right to left.
 std::vector<FriBidiLevel> levelsOf(std::u32string_view text) {
     std::vector<FriBidiLevel> levels(text.size(), 0);
-    if (std::none_of(text.begin(), text.end(), [](char32_t c) { return c >= kFirstRightToLeft; }))
+    if (std::none_of(text.begin(), text.end(), [](char32_t c) { return c >= kFirstRightToLeft; })) {
         return levels;
+    }
 
     const std::vector<FriBidiChar> characters(text.begin(), text.end());
     const auto length = static_cast<FriBidiStrIndex>(characters.size());

@@ -164,8 +164,9 @@ TTF_Font* SdlFonts::ready(const Run& run) {
     if (face.script != run.script) {
         char name[] = "Zzzz";  // unknown, as SDL_ttf starts
         if (run.script != 0) {
-            for (int index = 0; index < 4; ++index)
+            for (int index = 0; index < 4; ++index) {
                 name[index] = static_cast<char>(run.script >> (24 - 8 * index));
+            }
         }
         TTF_SetFontScriptName(face.font.get(), name);
         face.script = run.script;

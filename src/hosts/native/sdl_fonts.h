@@ -24,22 +24,6 @@ public:
         int baseline = 0;
     };
 
-private:
-    struct Face {
-        std::unique_ptr<TTF_Font, FreedBy<TTF_CloseFont>> font;
-        bool rightToLeft = false;  ///< as last set on the font
-        std::uint32_t script = 0;
-    };
-
-public:
-    /// Characters of a line that one face draws in one direction and script, as HarfBuzz shapes them.
-    struct Run {
-        Face* face;
-        std::string text;  ///< in reading order
-        bool rightToLeft;
-        std::uint32_t script;  ///< ISO 15924, or 0 to leave it unset
-    };
-
     /// Throws when a font is missing.
     SdlFonts();
     ~SdlFonts();
@@ -51,17 +35,29 @@ public:
 
     Line render(const std::string& text, Font font, double pixelSize, std::uint32_t rgb);
 
-    /// The runs of a line in the order in which they are drawn, from the left. The runs stay valid until the
-    /// next call.
-    std::vector<Run> runsOf(const std::string& text, Font font, double pixelSize);
-
 private:
+    struct Face {
+        std::unique_ptr<TTF_Font, FreedBy<TTF_CloseFont>> font;
+        bool rightToLeft = false;  ///< as last set on the font
+        std::uint32_t script = 0;
+    };
+
+    /// Characters of a line that one face draws in one direction and script, as HarfBuzz shapes them.
+    struct Run {
+        Face* face;
+        std::string text;  ///< in reading order
+        bool rightToLeft;
+        std::uint32_t script;  ///< ISO 15924, or 0 to leave it unset
+    };
+
     struct Style {
         const FontFile* own;
         const FontFile* fallback;  ///< for what the game's font lacks, and the last resort
         int weight;                ///< fontconfig's, for the other fonts of the system
     };
 
+    /// The runs of a line in the order in which they are drawn, from the left, valid until the next call.
+    std::vector<Run> runsOf(const std::string& text, Font font, double pixelSize);
     /// Opens a file of the game's at first use, so that a missing one is found at once.
     const FontFile* gameFile(const char* path);
     const FontFile* fileFor(char32_t character, Font font, const FontFile* previous);
@@ -71,6 +67,7 @@ private:
 
     std::deque<FontFile> gameFiles;  ///< each of the game's font files once, for the styles that share them
     EnumArray<Font, Style, kFontCount> styles;
+    /// For each style, the file that draws each character met that its own font lacks.
     EnumArray<Font, std::unordered_map<char32_t, const FontFile*>, kFontCount> chosen;
     FontFallbacks fallbacks;
     std::map<std::pair<const FontFile*, int>, Face> faces;
