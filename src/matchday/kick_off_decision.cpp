@@ -62,7 +62,6 @@ void sitOutRestWeek(Game& game) {
 void beginLineUp(Game& game) {
     game.matchDay.substitutions = {.canSub = kLineUpCredit};
     game.matchDay.seletply = 0;
-    game.matchDay.isBtmFomationToggle = true;
     game.matchDay.pitchLook = {.fieldgrass = 1 + game.random.below(kPlainGrounds),
                                .fieldadboard = advertBoardsFor(numSquad(game.atm().squad))};
 }
