@@ -14,6 +14,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::string elevens;
     bool mixed = false;
+    ShootRhythm presses;
 };
 
 void playMatches(const Options& options) {
@@ -23,8 +24,8 @@ void playMatches(const Options& options) {
     for (int match = 0; match < options.matches; ++match) {
         const bool homeaway = match % 2 == 0;
         if (given) given->homeaway = homeaway;
-        const MatchReport report =
-            given ? Autoplay(*given, random).playToEnd() : playMixedMatch(random, homeaway);
+        const MatchReport report = given ? Autoplay(*given, random, options.presses).playToEnd()
+                                         : playMixedMatch(random, homeaway, options.presses);
         fmt::print("{}\n", reportLine(report));
     }
 }
@@ -36,6 +37,11 @@ int run(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     app.add_option("--seed", options.seed, "The same seed plays the same matches")->capture_default_str();
+    app.add_option("--shoot-every", options.presses.every, "Press Shoot every so many frames")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--shoot-at-restarts", options.presses.atRestart,
+                   "Press Shoot so many times, quickly, whenever play restarts")
+        ->check(CLI::NonNegativeNumber);
     CLI::Option_group* sides = app.add_option_group("sides", "Who plays");
     sides->add_option("--elevens", options.elevens, "A JSON file of the two sides")->type_name("FILE");
     sides->add_flag("--mixed", options.mixed, "Sides, tactics and a tapping user drawn at random");

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace boots {
 namespace {
 
 constexpr int kFrameLimit = 200'000;  ///< some forty times the length of a match
+constexpr int kQuickPressGap = 4;     ///< frames between the presses after a restart
 
 void require(bool holds, const char* otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
@@ -40,26 +42,33 @@ std::string reportLine(const MatchReport& report) {
         return fmt::format("[{},{}]", count[Side::A], count[Side::B]);
     };
     return fmt::format(R"({{"score":{},"shots":{},"passes":{},"offsides":{},"corners":{},"goalKicks":{},)"
-                       R"("freeKicks":{},"ticks":{},"longestQuiet":{}}})",
+                       R"("freeKicks":{},"ticks":{},"longestQuiet":{},"kickOffGoals":{}}})",
                        pair(report.score), pair(report.shots), pair(report.passes), pair(report.offsides),
-                       report.corners, report.goalKicks, report.freeKicks, report.ticks, report.longestQuiet);
+                       report.corners, report.goalKicks, report.freeKicks, report.ticks, report.longestQuiet,
+                       report.kickOffGoals);
 }
 
-Autoplay::Autoplay(Trial& trial, Random& random)
-    : cupTie(trial.cupTie), random(random), engine(trial.inputs(random)) {
+Autoplay::Autoplay(Trial& trial, Random& random, ShootRhythm rhythm)
+    : cupTie(trial.cupTie), random(random), rhythm(rhythm), engine(trial.inputs(random)) {
     engine.resume();
 }
 
 bool Autoplay::playFrame() {
     const MatchState& match = state();
     if (match.userOnField) actAsUser();
+    pressToRhythm();
     const bool running = match.isTimetick;
+    const bool goalShown = match.anim.showsGoal();
     const Cues cues = engine.myEnterFrame();
     if (running) {
         ++report.ticks;
         report.longestQuiet = std::max(report.longestQuiet, match.quietTicks);
+        if (match.quietTicks == 0) noteTouch();
         if (match.anim.holdsPlay()) countStoppage();
     }
+    if (!goalShown && match.anim.showsGoal()) noteGoal();
+    if (std::exchange(heldByBanner, match.anim.holdsPlay()) && !heldByBanner) sinceRestart = 0;
+    ++frames;
     return !cues.page || turnPage(*cues.page);
 }
 
@@ -88,6 +97,31 @@ void Autoplay::countStoppage() {
     if (section == BannerSection::freeKick) ++report.freeKicks;
 }
 
+void Autoplay::pressToRhythm() {
+    const bool onBeat = rhythm.every > 0 && frames % rhythm.every == 0;
+    const bool afterRestart =
+        sinceRestart < rhythm.atRestart * kQuickPressGap && sinceRestart % kQuickPressGap == 0;
+    if (onBeat || afterRestart) engine.shoot();
+    ++sinceRestart;
+}
+
+void Autoplay::noteTouch() {
+    const PlayerRecord* toucher = &state().toucher();
+    if (kickOffTaker == nullptr) kickOffTaker = toucher;
+    passedOn = passedOn || toucher != kickOffTaker;
+}
+
+/// A goal is followed by a kick-off.
+void Autoplay::noteGoal() {
+    if (state().anim.scoringSide() == Side::A && !passedOn) ++report.kickOffGoals;
+    noteKickOff();
+}
+
+void Autoplay::noteKickOff() {
+    kickOffTaker = nullptr;
+    passedOn = false;
+}
+
 bool Autoplay::turnPage(MatchPage page) {
     const bool extraTime = cupTie && state().is2ndhalf == Period::SecondHalfOver &&
                            engine.score()[Side::A] == engine.score()[Side::B];
@@ -95,6 +129,8 @@ bool Autoplay::turnPage(MatchPage page) {
     engine.startupPos();
     engine.Jersey();
     engine.resume();
+    noteKickOff();
+    sinceRestart = 0;
     return true;
 }
 
@@ -113,10 +149,10 @@ void Autoplay::closeReport() {
     }
 }
 
-MatchReport playMixedMatch(Random& random, bool homeaway) {
+MatchReport playMixedMatch(Random& random, bool homeaway, ShootRhythm rhythm) {
     Trial trial = drawMixedTrial(random);
     trial.homeaway = homeaway;
-    return Autoplay(trial, random).playToEnd();
+    return Autoplay(trial, random, rhythm).playToEnd();
 }
 
 }  // namespace boots
