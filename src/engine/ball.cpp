@@ -14,12 +14,15 @@ double travel(double gap, double balSpd) {
 
 }  // namespace
 
+/// Shoot may push a flight on once, and only one that side A's player began: pushes that added up, or that
+/// turned the other side's kicks round, would score goals that nobody kicked.
 void markFlight(MatchState& match) {
     const Point from = match.bal;
     const Point to = match.tar;
     match.DDDstart = from.x + from.y;
     match.DDDend = to.x + to.y;
     match.DDDmid = std::trunc((from.y + to.y) / 2 + (from.x + to.x) / 2);
+    match.isShootSpent = match.facing != Side::A;
 }
 
 /// A cross curls towards -x whoever hit it; a shot swerves by the acting player's foot.

@@ -25,8 +25,10 @@ void handOver(MatchState& match) {
 
 }  // namespace
 
+/// Shoot waits for the restart to be taken, or a press could send the ball out again from the spot.
 void stopPlay(MatchState& match, BannerSection section) {
     match.isTimetick = false;
+    match.isShootSpent = true;
     match.ballPlay.reset();
     match.anim.start(section);
     if (match.anim.showsGoal()) match.cues.play(Sound::sndGoal);

@@ -123,7 +123,9 @@ bool MatchEngine::tapPitch(Point place) {
 }
 
 void MatchEngine::shoot() {
-    if (mayShoot()) match.tar.x += 200;
+    if (!mayShoot()) return;
+    match.tar.x += 200;
+    match.isShootSpent = true;
 }
 
 void MatchEngine::toggleOffsideTrap() {

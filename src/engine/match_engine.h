@@ -46,8 +46,8 @@ public:
     /// Aims the kick of a ball-play pause. False when the user has no player on the pitch to kick.
     bool tapPitch(Point place);
 
-    /// Whether shoot() can act: only while play runs, whoever has the ball.
-    bool mayShoot() const { return match.isLive && match.isTimetick; }
+    /// Whether shoot() can act: while play runs, once in each flight that side A's player began.
+    bool mayShoot() const { return match.isLive && match.isTimetick && !match.isShootSpent; }
 
     /// Drives the ball on towards side B's goal. While the clock stands still (a ball-play pause, a
     /// stoppage, a banner) it changes nothing, or a ball easing to a moved target would roll past frozen

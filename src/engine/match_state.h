@@ -154,6 +154,7 @@ struct MatchState : MatchInputs {
     bool userOnField = false;
     bool isUserControl = false;  ///< his player is the acting player
     bool isCallOffside = false;  ///< he has called the offside trap
+    bool isShootSpent = true;    ///< Shoot may not push this flight on: see markFlight()
     bool mayGiveUp = false;
     std::optional<BallPlayPause> ballPlay;
     std::optional<Point> userTap;

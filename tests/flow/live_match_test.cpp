@@ -46,6 +46,17 @@ struct LiveMatch : testing::Test {
         driver.tick();
     }
 
+    bool shootIsOn() { return driver.control("btnShoot").tappable; }
+
+    /// Straight at the button, so that a tap on its outline is tried too.
+    void pressShoot() { driver.tapAt(driver.control("btnShoot").box.centre()); }
+
+    /// Until one of the user's side sends the ball on, at most `ticks`.
+    void awaitOurKick(int ticks = 600) {
+        for (int tick = 0; tick < ticks && !shootIsOn(); ++tick) driver.tick();
+        ASSERT_TRUE(shootIsOn());
+    }
+
     void choose(const char* option) {
         if (!driver.shows("animOption")) driver.tap("btnOption");
         driver.tap(option);
@@ -74,9 +85,7 @@ TEST_F(LiveMatch, AnAimedShotGoesWhereTheFingerIsWhileTheCameraMoves) {
 }
 
 TEST_F(LiveMatch, ShootActsOnlyWhilePlayRuns) {
-    const auto shootIsOn = [this] { return driver.control("btnShoot").tappable; };
-    const auto pressShoot = [this] { driver.tapAt(driver.control("btnShoot").box.centre()); };
-    EXPECT_TRUE(shootIsOn());
+    EXPECT_FALSE(shootIsOn()) << "until the kick-off is taken";
 
     // Two presses would put the target in their goal while everyone stands frozen.
     giveUserAShot({60, 10});
@@ -98,8 +107,41 @@ TEST_F(LiveMatch, ShootActsOnlyWhilePlayRuns) {
     score(Side::A);
     EXPECT_FALSE(shootIsOn()) << "nor during a banner";
     playOutBanner();
-    driver.tick();
-    EXPECT_TRUE(shootIsOn());
+    EXPECT_FALSE(shootIsOn()) << "nor before the kick-off is taken";
+}
+
+// A press that the next touch re-arms at once proves nothing, so only the kicks that fly on untouched count.
+TEST_F(LiveMatch, ShootPushesEachOfOurKicksOnlyOnce) {
+    int flights = 0;
+    for (int press = 0; press < 40 && flights < 4; ++press) {
+        awaitOurKick();
+        const double target = match().tar.x;
+        pressShoot();
+        if (match().quietTicks == 0) continue;
+        ++flights;
+        EXPECT_EQ(match().tar.x, target + 200);
+        EXPECT_FALSE(shootIsOn()) << "spent, it shows its outline";
+        pressShoot();
+        EXPECT_EQ(match().tar.x, target + 200);
+        EXPECT_FALSE(match().userTap) << "the press did not fall through to the pitch";
+    }
+    EXPECT_EQ(flights, 4);
+}
+
+TEST_F(LiveMatch, QuickPressesAfterAnyKickOffScoreNothing) {
+    constexpr int kPressGap = 4;  ///< ticks: a quick finger
+    for (const Side scorers : {Side::B, Side::A, Side::B}) {
+        const PerSide<int> before{{match().teams[Side::A].score, match().teams[Side::B].score}};
+        for (int press = 0; press < 3; ++press) {
+            pressShoot();
+            driver.tick(kPressGap - 1);
+        }
+        driver.tick(150);
+        EXPECT_EQ(match().teams[Side::A].score, before[Side::A]);
+        EXPECT_LT(match().bal.x, kGoalLine);
+        score(scorers);
+        playOutBanner();
+    }
 }
 
 TEST_F(LiveMatch, NoControlCoversAGoalWhereverTheCameraGoes) {
