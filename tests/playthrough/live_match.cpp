@@ -1,6 +1,7 @@
 #include "playthrough/live_match.h"
 
 #include <map>
+#include <utility>
 
 #include "playthrough/match_day.h"
 
@@ -8,6 +9,7 @@ namespace boots {
 namespace {
 
 constexpr int kMostTicks = 30'000;
+constexpr int kMostPressedTicks = 200'000;  ///< goal banners after goal banners, on the game as it once was
 constexpr Point kInsideThePost{470, 38};
 
 /// The control that leads on from each page of a match.
@@ -40,15 +42,42 @@ void playLiveTick(Driver& driver) {
     driver.tick();
 }
 
-void playToFullTime(Driver& driver) {
+namespace {
+
+/// `liveTick(arrived)` lets one tick of the live screen pass; `arrived` on the first since another page.
+template <class LiveTick>
+void playPagesToFullTime(Driver& driver, int mostTicks, LiveTick liveTick) {
+    bool arrived = true;
     for (int tick = 0; driver.screen() != "fullTimeScreen"; ++tick) {
-        if (tick == kMostTicks) throw DriverError("the match does not end");
+        if (tick == mostTicks) throw DriverError("the match does not end");
         if (driver.screen() == "liveMatchScreen") {
-            playLiveTick(driver);
+            liveTick(std::exchange(arrived, false));
         } else {
             driver.tap(kWaysOn.at(driver.screen()));
+            arrived = true;
         }
     }
+}
+
+}  // namespace
+
+void playToFullTime(Driver& driver) {
+    playPagesToFullTime(driver, kMostTicks, [&driver](bool /*arrived*/) { playLiveTick(driver); });
+}
+
+// Nothing here pauses the match, so every arrival at the live screen is a kick-off.
+void playToFullTime(Driver& driver, ShootPresser& presser) {
+    const MatchState& match = driver.app.matchScene().state();
+    playPagesToFullTime(driver, kMostPressedTicks, [&](bool arrived) {
+        if (arrived) presser.kickOff();
+        const bool ran = match.isTimetick;
+        if (presser.pressesNow()) {
+            driver.tapAt(driver.control("btnShoot").box.centre());
+        } else {
+            playLiveTick(driver);
+        }
+        presser.watch(match, ran);
+    });
 }
 
 }  // namespace boots

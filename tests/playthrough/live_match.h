@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/autoplay/shoot_presser.h"
 #include "playthrough/playthrough.h"
 
 namespace boots {
@@ -14,5 +15,9 @@ void playLiveTick(Driver& driver);
 /// From the kick-off screen or any later point of a match to its full-time page, through half time and
 /// any extra time.
 void playToFullTime(Driver& driver);
+
+/// The same, with the user's player left where he is and Shoot pressed to `presser`'s rhythm, which also
+/// watches every tick of the live screen.
+void playToFullTime(Driver& driver, ShootPresser& presser);
 
 }  // namespace boots

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 namespace boots {
 namespace {
@@ -49,26 +48,22 @@ std::string reportLine(const MatchReport& report) {
 }
 
 Autoplay::Autoplay(Trial& trial, Random& random, ShootRhythm rhythm)
-    : cupTie(trial.cupTie), random(random), rhythm(rhythm), engine(trial.inputs(random)) {
+    : cupTie(trial.cupTie), random(random), presser(rhythm), engine(trial.inputs(random)) {
     engine.resume();
 }
 
 bool Autoplay::playFrame() {
     const MatchState& match = state();
     if (match.userOnField) actAsUser();
-    pressToRhythm();
+    if (presser.pressesNow()) engine.shoot();
     const bool running = match.isTimetick;
-    const bool goalShown = match.anim.showsGoal();
     const Cues cues = engine.myEnterFrame();
+    presser.watch(match, running);
     if (running) {
         ++report.ticks;
         report.longestQuiet = std::max(report.longestQuiet, match.quietTicks);
-        if (match.quietTicks == 0) noteTouch();
         if (match.anim.holdsPlay()) countStoppage();
     }
-    if (!goalShown && match.anim.showsGoal()) noteGoal();
-    if (std::exchange(heldByBanner, match.anim.holdsPlay()) && !heldByBanner) sinceRestart = 0;
-    ++frames;
     return !cues.page || turnPage(*cues.page);
 }
 
@@ -97,31 +92,6 @@ void Autoplay::countStoppage() {
     if (section == BannerSection::freeKick) ++report.freeKicks;
 }
 
-void Autoplay::pressToRhythm() {
-    const bool onBeat = rhythm.every > 0 && frames % rhythm.every == 0;
-    const bool afterRestart =
-        sinceRestart < rhythm.atRestart * kQuickPressGap && sinceRestart % kQuickPressGap == 0;
-    if (onBeat || afterRestart) engine.shoot();
-    ++sinceRestart;
-}
-
-void Autoplay::noteTouch() {
-    const PlayerRecord* toucher = &state().toucher();
-    if (kickOffTaker == nullptr) kickOffTaker = toucher;
-    passedOn = passedOn || toucher != kickOffTaker;
-}
-
-/// A goal is followed by a kick-off.
-void Autoplay::noteGoal() {
-    if (state().anim.scoringSide() == Side::A && !passedOn) ++report.kickOffGoals;
-    noteKickOff();
-}
-
-void Autoplay::noteKickOff() {
-    kickOffTaker = nullptr;
-    passedOn = false;
-}
-
 bool Autoplay::turnPage(MatchPage page) {
     const bool extraTime = cupTie && state().is2ndhalf == Period::SecondHalfOver &&
                            engine.score()[Side::A] == engine.score()[Side::B];
@@ -129,12 +99,12 @@ bool Autoplay::turnPage(MatchPage page) {
     engine.startupPos();
     engine.Jersey();
     engine.resume();
-    noteKickOff();
-    sinceRestart = 0;
+    presser.kickOff();
     return true;
 }
 
 void Autoplay::closeReport() {
+    report.kickOffGoals = presser.kickOffGoals();
     for (const Side side : kSides) {
         const TeamState& team = state().teams[side];
         const std::string& scorers = team.textScoreboard;

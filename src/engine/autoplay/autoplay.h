@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/autoplay/shoot_presser.h"
 #include "engine/autoplay/trial.h"
 #include "engine/match_engine.h"
 
@@ -25,13 +26,8 @@ struct MatchReport {
 /// One line of JSON.
 std::string reportLine(const MatchReport& report);
 
-/// How often the user presses Shoot, besides the odd press on a whim. He presses whether or not play runs.
-struct ShootRhythm {
-    int every = 0;      ///< frames between presses; 0 for none
-    int atRestart = 0;  ///< presses, 4 frames apart, from the frame after play restarts
-};
-
-/// Plays a trial as the match screens would, with a user who aims at random and sometimes misses or dithers.
+/// Plays a trial as the match screens would, with a user who aims at random and sometimes misses or dithers,
+/// and who may also press Shoot to a rhythm.
 class Autoplay {
 public:
     Autoplay(Trial& trial, Random& random, ShootRhythm rhythm = {});
@@ -46,24 +42,15 @@ public:
 
 private:
     void actAsUser();
-    void pressToRhythm();
     void countStoppage();
-    void noteTouch();
-    void noteGoal();
-    void noteKickOff();
     bool turnPage(MatchPage page);
     void closeReport();
 
     bool cupTie;
     Random& random;
-    ShootRhythm rhythm;
+    ShootPresser presser;
     MatchEngine engine;
     MatchReport report;
-    int frames = 0;        ///< played so far
-    int sinceRestart = 0;  ///< frames since play last ran again after a banner or a page
-    bool heldByBanner = false;
-    const PlayerRecord* kickOffTaker = nullptr;  ///< the first to touch the ball after the last kick-off
-    bool passedOn = false;                       ///< and someone else has touched it since
 };
 
 /// The next of a seed's mixed matches.
