@@ -131,13 +131,13 @@ TEST_F(LiveMatch, ShootPushesEachOfOurKicksOnlyOnce) {
 TEST_F(LiveMatch, QuickPressesAfterAnyKickOffScoreNothing) {
     constexpr int kPressGap = 4;  ///< ticks: a quick finger
     for (const Side scorers : {Side::B, Side::A, Side::B}) {
-        const PerSide<int> before{{match().teams[Side::A].score, match().teams[Side::B].score}};
+        const int ours = match().teams[Side::A].score;
         for (int press = 0; press < 3; ++press) {
             pressShoot();
             driver.tick(kPressGap - 1);
         }
         driver.tick(150);
-        EXPECT_EQ(match().teams[Side::A].score, before[Side::A]);
+        EXPECT_EQ(match().teams[Side::A].score, ours);
         EXPECT_LT(match().bal.x, kGoalLine);
         score(scorers);
         playOutBanner();
