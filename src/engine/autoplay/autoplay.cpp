@@ -9,7 +9,6 @@ namespace boots {
 namespace {
 
 constexpr int kFrameLimit = 200'000;  ///< some forty times the length of a match
-constexpr int kQuickPressGap = 4;     ///< frames between the presses after a restart
 
 void require(bool holds, const char* otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
