@@ -61,8 +61,7 @@ struct MatchDay {
     std::string textStadium;                             ///< "Home: Carpark"
     std::array<PlayerCode, kStarters> tmpOppositSave{};  ///< the opponent's eleven, to be put back afterwards
     Substitutions substitutions;
-    bool isBtmFomationToggle = false;  ///< the opponent board's toggle will show the ratings next
-    int seletply = 0;                  ///< the lineup slot selected on the board
+    int seletply = 0;  ///< the lineup slot selected on the board
     MatchOutcome outcome;
 };
 

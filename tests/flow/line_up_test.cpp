@@ -130,6 +130,23 @@ TEST_F(LineUpFlow, TheOpponentBoardsToggleSaysWhatItsNextPressShows) {
     }
 }
 
+TEST_F(LineUpFlow, AfterAnyChooserTheOpponentBoardsToggleNamesTheOtherViewAndShowsIt) {
+    const auto showsRatings = [this] { return driver.text("textbnam0").find_first_of("0123456789") == 0; };
+    for (const bool inMatch : {false, true}) {
+        if (inMatch) kickOffAndPause();
+        for (const char* chooser : {"cmbTactic4.btnTacticNext", "cmbTactic4.btnTacticPrev",
+                                    "cmbTactic1.btnTacticNext", "cmbTactic2.btnTacticNext"}) {
+            SCOPED_TRACE(fmt::format("{}{}", chooser, inMatch ? " in the match" : ""));
+            if (!showsRatings()) driver.tap("btnsBtmFomationToggle");
+            driver.tap(chooser);
+            const bool ratings = showsRatings();
+            EXPECT_EQ(driver.text("btnsBtmFomationToggle"), ratings ? "Names" : "Ratings");
+            driver.tap("btnsBtmFomationToggle");
+            EXPECT_NE(showsRatings(), ratings);
+        }
+    }
+}
+
 TEST_F(LineUpFlow, InEveryFormationTheHandlesLeaveEveryStartersMiddleFree) {
     for (int formation = 0; formation < kFormationCount; ++formation) {
         for (int pressed = 0; pressed < kStarters; ++pressed) {

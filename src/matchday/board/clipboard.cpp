@@ -76,9 +76,8 @@ void Clipboard::wireChoosers() {
     wireChooser(Switcher.cmbTactic5, tactics.keyPlayer, kStarters, showChoices);
 }
 
-/// The opponent board always opens on the names, so its toggle's next press shows the ratings.
+/// The opponent board always opens on the names.
 void Clipboard::showOpening() {
-    game.matchDay.isBtmFomationToggle = true;
     formationRefresh();
     refreshArrows();
     if (time == BoardTime::InMatch) Switcher.showMarking("mark by");
@@ -126,11 +125,9 @@ void Clipboard::btnPlyAllUp(int subply, int tarply) {
 }
 
 void Clipboard::btnsBtmFomationToggleUp() {
-    const bool toRatings = game.matchDay.isBtmFomationToggle;
-    game.matchDay.isBtmFomationToggle = !toRatings;
+    const bool toRatings = btnsBtmFomation.isBtmFomationToggle();
     if (toRatings) {
         btnsBtmFomation.showRatings();
-        Switcher.showChoices();
     } else {
         btnsBtmFomation.showNames();
         formationRefresh();

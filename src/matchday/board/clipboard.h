@@ -46,7 +46,7 @@ private:
     FixtureBar& fixture;
     PlayerCard& card = add<PlayerCard>();
     TacticsPanel& Switcher = add<TacticsPanel>(game);
-    OpponentBoard& btnsBtmFomation = add<OpponentBoard>(game);
+    OpponentBoard& btnsBtmFomation = add<OpponentBoard>(game, Switcher.btnsBtmFomationToggle);
     LineUpBoard& btnsFomation = add<LineUpBoard>(game, time, *dragged);
     Button& btnSwitcher;
     SaveButton& btnSave;

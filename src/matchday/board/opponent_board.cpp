@@ -26,7 +26,8 @@ Rect labelBox(Formation formation, int slot) {
 
 }  // namespace
 
-OpponentBoard::OpponentBoard(const Game& game) : Node("btnsBtmFomation", kBoard), game(game) {
+OpponentBoard::OpponentBoard(const Game& game, Button& toggle)
+    : Node("btnsBtmFomation", kBoard), game(game), toggle(toggle) {
     const Formation formation = game.btm().teamInfo.formation;
     frame = static_cast<int>(formation) + 1;
     for (int slot = 0; slot < kStarters; ++slot) {
@@ -37,10 +38,17 @@ OpponentBoard::OpponentBoard(const Game& game) : Node("btnsBtmFomation", kBoard)
 
 void OpponentBoard::showNames() {
     for (int slot = 0; slot < kStarters; ++slot) textbnam[slot]->text = nameLabel(game, slot);
+    offer(true);
 }
 
 void OpponentBoard::showRatings() {
     for (int slot = 0; slot < kStarters; ++slot) textbnam[slot]->text = ratingLabel(game, slot);
+    offer(false);
+}
+
+void OpponentBoard::offer(bool ratingsNext) {
+    isBtmFomationToggle_ = ratingsNext;
+    toggle.look.text = ratingsNext ? "Ratings" : "Names";
 }
 
 void OpponentBoard::colourAgainstBothSides() {

@@ -77,8 +77,6 @@ void TacticsPanel::showChoices() {
     cmbTactic5.value.text = initial(keyPlayer.profile.givenName) + '.' + keyPlayer.profile.surname;
     cmbTactic5.detail.text = std::to_string(shoot);
     cmbTactic5.detail.style.color = shootColor(shoot);
-
-    btnsBtmFomationToggle.look.text = game.matchDay.isBtmFomationToggle ? "Ratings" : "Names";
 }
 
 void TacticsPanel::showMarking(std::string_view link) {
