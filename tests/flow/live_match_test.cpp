@@ -1,11 +1,14 @@
 #include "playthrough/live_match.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "playthrough/creation.h"
 
 namespace boots {
 namespace {
+
+constexpr Point kLongShot{150, 10};  ///< where the zone reaches over their goal line
 
 /// A new career's first match, just after the whistle.
 struct LiveMatch : testing::Test {
@@ -22,6 +25,13 @@ struct LiveMatch : testing::Test {
 
     void score(Side side) {
         putBall({455.0 * direction(side), 0});
+        driver.tick();
+    }
+
+    /// Wide of their goal, off one of ours: a goal kick.
+    void kickOut() {
+        match().cornerLstTouch = Side::A;
+        putBall({455, 200});
         driver.tick();
     }
 
@@ -183,11 +193,57 @@ TEST_F(LiveMatch, AGoalCountsOnceThoughItsBannerIsPausedOrLosesTheFocus) {
     driver.focus(true);
     EXPECT_TRUE(driver.audio.crowdIsOn);
     playOutBanner();
+    EXPECT_EQ(driver.screen(), "matchTacticsScreen") << "the focus went during the banner";
     EXPECT_EQ(driver.text("txtAtmScore"), "1");
     EXPECT_EQ(driver.audio.timesPlayed[Sound::sndGoal], 1);
 
+    driver.tap("btn33a");
     driver.backKey();
     EXPECT_EQ(driver.screen(), "matchTacticsScreen") << "play was running again";
+}
+
+/// Whatever stopped play, the match waits for a player who turns away or presses back: while he aims it
+/// pauses at once, and during a stoppage or a banner on the frame that restarts play.
+TEST_F(LiveMatch, NeverPlaysOnWhileThePlayerIsAwayOrHasAskedToPause) {
+    struct Stoppage {
+        const char* name;
+        std::function<void()> stop;
+        std::optional<BannerSection> banner;  ///< none while the user aims
+    };
+    const std::pair<const char*, std::function<void()>> leavings[] = {
+        {"the focus going", [this] { driver.focus(false); }},
+        {"the back key", [this] { driver.backKey(); }},
+    };
+    const Stoppage stoppages[] = {
+        {"the aim", [this] { giveUserAShot(kLongShot); }, {}},
+        {"a goal", [this] { score(Side::A); }, BannerSection::goalA},
+        {"a goal kick", [this] { kickOut(); }, BannerSection::goalKick},
+    };
+    for (const Stoppage& stoppage : stoppages) {
+        for (const auto& [leaving, leave] : leavings) {
+            SCOPED_TRACE(fmt::format("{} during {}", leaving, stoppage.name));
+            stoppage.stop();
+            if (stoppage.banner) {
+                ASSERT_TRUE(match().anim.holdsPlay());
+                ASSERT_EQ(match().anim.section(), *stoppage.banner);
+            } else {
+                ASSERT_TRUE(match().ballPlay);
+            }
+            const int clock = match().clock;
+            leave();
+            if (stoppage.banner) {
+                EXPECT_EQ(driver.screen(), "liveMatchScreen");
+                playOutBanner();
+            }
+            EXPECT_EQ(driver.screen(), "matchTacticsScreen");
+            driver.tick(300);
+            EXPECT_EQ(match().clock, clock);
+
+            driver.focus(true);
+            putBall({});  // away from the user, so that he does not aim again at once
+            driver.tap("btn33a");
+        }
+    }
 }
 
 TEST_F(LiveMatch, HalfTimeIsNotSkippedByAPause) {

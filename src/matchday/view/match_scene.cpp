@@ -35,6 +35,7 @@ void MatchScene::resetCamera() {
 }
 
 void MatchScene::play() {
+    current->isPauseWanted = false;
     match01().resume();
     resetCamera();
     const ArrowPreset preset = game().tactics.atmTactics.arrowPreset;
@@ -43,6 +44,7 @@ void MatchScene::play() {
 }
 
 void MatchScene::pause() {
+    current->isPauseWanted = false;
     match01().suspend();
     context.moveTo(ScreenId::matchTacticsScreen);
 }
@@ -61,6 +63,7 @@ void MatchScene::tick() {
     const bool running = state().isTimetick;
     follow(match01().myEnterFrame());
     if (running) current->txtClock = match01().clockText();
+    if (current->isPauseWanted && state().isTimetick) pause();
     current->camera.follow(state());
 }
 
@@ -92,9 +95,13 @@ void MatchScene::changeVolume() {
     context.audio.setVolume(game().settings.isSoundOn ? 1 : 0);
 }
 
+/// The match never plays on without the player. While he aims it pauses at once, as the pause button does;
+/// during a stoppage or a banner it pauses on the frame that restarts play, before the clock moves.
 void MatchScene::deactivateInMatch() {
     context.audio.stop(Channel::sc1);
-    if (state().isTimetick) pause();
+    if (!state().isLive) return;
+    if (state().isTimetick || state().ballPlay) return pause();
+    current->isPauseWanted = true;
 }
 
 }  // namespace boots

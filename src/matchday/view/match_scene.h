@@ -71,6 +71,7 @@ private:
         bool playerIcon = false;
         int fieldDirectionA = 1;
         Side toggle1 = Side::A;
+        bool isPauseWanted = false;  ///< the player has turned away or pressed back since play stopped
     };
 
     void follow(const Cues& cues);
