@@ -43,12 +43,22 @@ async function kickOff(phone) {
   await phone.tap('btnStarter');
 }
 
-/** Plays on to the result, aiming whenever the ball comes to the user. Gives the number of aimed kicks. */
-async function playMatch(phone) {
+/**
+ * Plays on to the result, aiming whenever the ball comes to the user. Gives the number of aimed kicks. With
+ * `turnAwayOnce`, the window loses the focus the first time that he aims, which must pause the match.
+ */
+async function playMatch(phone, { turnAwayOnce = false } = {}) {
   let aimed = 0;
   for (;;) {
     const shown = await phone.until('matchResultScreen', 'userarea', 'btn33a', 'btn34a', 'btn35a');
     if (shown === 'matchResultScreen') return aimed;
+    if (shown === 'userarea' && turnAwayOnce) {
+      turnAwayOnce = false;
+      await phone.page.evaluate(() => dispatchEvent(new Event('blur')));
+      assert.equal(await phone.screen(), 'matchTacticsScreen', 'leaving the window while aiming pauses the match');
+      await phone.page.evaluate(() => dispatchEvent(new Event('focus')));
+      continue;
+    }
     await phone.tap(shown);
     if (shown === 'userarea' && !await phone.control('userarea')) aimed += 1;
   }
@@ -63,7 +73,7 @@ test('a career is created, played and resumed by touch', () => onAPhone(async (p
   await page.evaluate(() => new Promise((gone) => { addEventListener('popstate', () => gone()); history.back(); }));
   assert.equal(await phone.screen(), 'matchTacticsScreen', 'the back gesture pauses the match');
 
-  assert.ok(await playMatch(phone) > 0, 'the user aimed a kick');
+  assert.ok(await playMatch(phone, { turnAwayOnce: true }) > 0, 'the user aimed a kick');
   assert.equal(await page.evaluate(() => JSON.parse(localStorage.Save).sday), 1);
 
   await phone.open();
