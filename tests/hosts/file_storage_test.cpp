@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "state/saved_career.h"
+#include "support/fixtures.h"
+
 namespace boots {
 namespace {
 
@@ -62,6 +65,16 @@ private:
     bool flushed = false;
 };
 
+/// Refuses every rename, with the reason given.
+struct RefusingDisk final : Disk {
+    explicit RefusingDisk(int reason) : reason(reason) {}
+    bool rename(const fs::path&, const fs::path&) override {
+        errno = reason;
+        return false;
+    }
+    int reason;
+};
+
 }  // namespace
 
 TEST_F(FileStorageTest, WhicheverStepFailsTheOldRecordOrTheNewIsLeft) {
@@ -103,15 +116,6 @@ TEST_F(FileStorageTest, ARecordSetAsideIsNeverOverwritten) {
 }
 
 TEST_F(FileStorageTest, ARecordThatCannotBeSetAsideSaysWhyAndStays) {
-    /// Refuses every rename, with the reason given.
-    struct RefusingDisk final : Disk {
-        explicit RefusingDisk(int reason) : reason(reason) {}
-        bool rename(const fs::path&, const fs::path&) override {
-            errno = reason;
-            return false;
-        }
-        int reason;
-    };
     for (const auto& [reason, outcome] : {std::pair{ENOSPC, SetAside::NoRoom},
                                           {EDQUOT, SetAside::NoRoom},
                                           {EACCES, SetAside::Refused},
@@ -120,6 +124,23 @@ TEST_F(FileStorageTest, ARecordThatCannotBeSetAsideSaysWhyAndStays) {
         RefusingDisk disk(reason);
         EXPECT_EQ(FileStorage(folder, disk).setAside("Save"), outcome) << reason;
         EXPECT_EQ(FileStorage(folder).read("Save"), kOld);
+    }
+}
+
+TEST_F(FileStorageTest, ADamagedCareerMovedAwayByHandNoLongerStopsSaving) {
+    for (const fs::path& movedAway : {folder / "Save.json", folder}) {
+        Game game = careerAtHub(true);
+        ASSERT_TRUE(FileStorage(folder).write("Save", kOld));
+        RefusingDisk lockedFolder(EACCES);
+        FileStorage locked(folder, lockedFolder);
+        ASSERT_EQ(setAsideDamagedCareer(game, locked), SetAside::Refused);
+
+        fs::rename(movedAway, root / "moved");
+        FileStorage freed(folder);
+        EXPECT_TRUE(saveGame(game, freed)) << movedAway;
+        EXPECT_EQ(previewSavedCareer(game.database, freed).state, SaveState::Sound);
+        EXPECT_EQ(freed.read("Save.damaged-1"), std::nullopt) << "nothing was there to keep";
+        fs::remove_all(root / "moved");
     }
 }
 

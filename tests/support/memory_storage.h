@@ -29,8 +29,7 @@ struct MemoryStorage final : Storage {
     SetAside setAside(const std::string& record) override {
         if (full || noRoomForCopy) return SetAside::NoRoom;
         auto entry = records.extract(record);
-        if (!entry) return SetAside::Refused;
-        textsSetAside.push_back(std::move(entry.mapped()));
+        if (entry) textsSetAside.push_back(std::move(entry.mapped()));
         return SetAside::Kept;
     }
 };

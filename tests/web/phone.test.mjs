@@ -123,6 +123,25 @@ test('a damaged career that full storage cannot set aside is never saved over', 
   assert.deepEqual(phone.complaints, []);
 }));
 
+test('a damaged career moved away by hand no longer stops saving', () => onAPhone(async (phone, page) => {
+  await page.addInitScript(fillStorageAroundADamagedCareer);
+  await phone.open();
+  await phone.until('startPage');
+  assert.match((await phone.control('txtDamaged')).text, /Storage is full/);
+  await page.evaluate(() => {
+    localStorage.removeItem('Save');
+    for (const key of Object.keys(localStorage)) if (key.startsWith('filler-')) localStorage.removeItem(key);
+  });
+
+  await createCareer(phone, page);
+  await kickOff(phone);
+  await playMatch(phone);
+  assert.doesNotMatch((await phone.control('txtNotice'))?.text ?? '', /could not be saved/);
+  assert.equal(await page.evaluate(() => JSON.parse(localStorage.Save).sday), 1);
+  assert.equal(await page.evaluate(() => localStorage.getItem('Save.damaged-1')), null, 'nothing was there to keep');
+  assert.deepEqual(phone.complaints, []);
+}));
+
 test('a game that cannot load says so', () => onAPhone(async (phone, page) => {
   await page.route('**/boots.wasm', (route) => route.fulfill({ status: 404 }));
   await page.goto(phone.address);

@@ -86,7 +86,8 @@ SetAside FileStorage::setAside(const std::string& record) {
     for (int number = 1;; ++number) {
         const fs::path aside = fileOf(fmt::format("{}.damaged-{}", record, number));
         if (isTaken(aside)) continue;
-        if (disk.rename(fileOf(record), aside)) return SetAside::Kept;
+        // A record that has gone, say moved away by hand, can no longer be saved over.
+        if (disk.rename(fileOf(record), aside) || errno == ENOENT) return SetAside::Kept;
         return errno == ENOSPC || errno == EDQUOT ? SetAside::NoRoom : SetAside::Refused;
     }
 }

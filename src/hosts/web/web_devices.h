@@ -72,8 +72,13 @@ public:
     bool write(const std::string& record, const std::string& text) override {
         return pageWrite(record.c_str(), text.c_str());
     }
+    /// A code that the game does not know never lets it save over the record.
     SetAside setAside(const std::string& record) override {
-        return static_cast<SetAside>(pageSetAside(record.c_str()));
+        switch (pageSetAside(record.c_str())) {
+            case 0: return SetAside::Kept;
+            case 1: return SetAside::NoRoom;
+            default: return SetAside::Refused;
+        }
     }
 };
 

@@ -62,12 +62,14 @@ export const records = {
     return true;
   }, false),
 
-  /** Gives the game's SetAside: 0 kept, 1 no room for the copy, 2 refused. */
+  /** Gives the game's SetAside: 0 kept, 1 no room for the copy, 2 refused. A key that has gone is kept. */
   setAside: (name) => {
     try {
+      const damaged = localStorage.getItem(name);
+      if (damaged === null) return 0;
       let copy = 1;
       while (localStorage.getItem(`${name}.damaged-${copy}`) !== null) copy += 1;
-      localStorage.setItem(`${name}.damaged-${copy}`, localStorage.getItem(name));
+      localStorage.setItem(`${name}.damaged-${copy}`, damaged);
       localStorage.removeItem(name);
       return 0;
     } catch (error) {
