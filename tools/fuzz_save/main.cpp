@@ -32,6 +32,14 @@ std::string nextRecord(std::string record, Random& random) {
 }  // namespace
 }  // namespace boots
 
+/// fontconfig holds some 288 bytes of its configuration in a way that the leak checker cannot follow,
+/// and frees them with the configuration at exit; the checks between inputs take them for a leak. The library
+/// is built without frame pointers, so such a stack ends inside it and only the library itself can be named.
+/// The sanitized tests still see any fontconfig object of ours that is never freed, at exit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 /// Mostly changes a value; now and then the bytes, to try the parser.
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
                                                unsigned int seed) {
