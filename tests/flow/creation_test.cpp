@@ -34,10 +34,11 @@ std::vector<PlayerCode> createAndReadNews(Driver& driver) {
     return cards;
 }
 
-/// A challenge career saved in a cup week.
-MemoryStorage storageWithCareer() {
+/// A challenge career saved in a cup week, still in the cup unless told otherwise.
+MemoryStorage storageWithCareer(CupStatus cupStatus = CupStatus::CupMatch) {
     Game game = newCareer(true);
     game.career.day = game.career.week = 5;
+    game.career.cupMode.cupStatus = cupStatus;
     game.career.cupMode.cupRound = 1;
     game.atm().teamInfo = {.teamName = "Saved United", .money = 120, .strength = 759, .kit = 9};
     game.settings.isSoundOn = false;
@@ -208,6 +209,17 @@ TEST(Resuming, ADamagedCareerThatCannotBeSetAsideIsNeverSavedOver) {
     playMatchDay(driver, FixedResult::Win);
     EXPECT_THAT(storage.textsSetAside, ElementsAre(damaged));
     EXPECT_EQ(previewSavedCareer(driver.game().database, storage).week, 2);
+}
+
+TEST(Resuming, AChallengeCareerSavedOutOfTheCupSitsOutItsCupWeekAtKickOff) {
+    for (const CupStatus status : {CupStatus::Out, CupStatus::RestWeek}) {
+        MemoryStorage saved = storageWithCareer(status);
+        MemoryStorage storage;
+        Driver driver(storage, forResuming());
+        ASSERT_TRUE(resumeAndPlayOn(driver, storage, saved.records[kSaveRecord]));
+        EXPECT_EQ(driver.game().career.week, 6) << static_cast<int>(status);
+        EXPECT_EQ(driver.game().career.day, 5) << "no match was played";
+    }
 }
 
 /// A short sample of what tools/fuzz_save does at length.

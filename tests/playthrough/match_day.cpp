@@ -18,9 +18,14 @@ void watchShootout(Driver& driver) {
 }  // namespace
 
 void startMatch(Driver& driver) {
+    if (!startMatchOrRestWeek(driver)) throw DriverError("Kick off sat out a rest week");
+}
+
+bool startMatchOrRestWeek(Driver& driver) {
     driver.tap("btnToMatch2");
     driver.tap("btnToMatch");
-    driver.until("kickOffScreen");
+    driver.until({"kickOffScreen", "loadingScreen"});
+    return driver.screen() == "kickOffScreen";
 }
 
 void finishMatch(Driver& driver, FixedResult result) {

@@ -10,6 +10,10 @@ enum class FixedResult { Win, Draw, Defeat };  ///< 1:0, 1:1 and 0:1
 /// From the line-up screen to the kick-off screen.
 void startMatch(Driver& driver);
 
+/// As startMatch(), or else to the loading pass after Kick off has sat out a rest week, and then false. That
+/// is the road of a challenge career whose record says it is out of the cup, which its own results never do.
+bool startMatchOrRestWeek(Driver& driver);
+
 /// From the kick-off screen to the first screen after the match. A drawn cup tie is left to the shoot-out.
 void finishMatch(Driver& driver, FixedResult result);
 

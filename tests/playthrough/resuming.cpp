@@ -24,8 +24,7 @@ void playAndDraw(Driver& driver, FixedResult result) {
     driver.tap("btnToFormation");
     if (driver.screen() == "lineUpScreen") {
         driver.app.draw();
-        startMatch(driver);
-        finishMatch(driver, result);
+        if (startMatchOrRestWeek(driver)) finishMatch(driver, result);
     }
     drawAndReturn(driver);
 }
