@@ -109,6 +109,17 @@ TEST_F(RunningTheClub, TheMarketSaysWhyBuyIsMissing) {
     EXPECT_EQ(text("txtAtmPlayerNumbers"), "(24/24)");
 }
 
+TEST_F(RunningTheClub, TheStoreButtonPutsTheClassicClubsOnTheListAtOnce) {
+    tap({"btnToBuy", "btn024a"});
+    ASSERT_EQ(text("txtSuggest"), "All the world");
+    const std::string without = text("txtAtmScoutPoint");
+    tap({"btnApp3"});
+    const std::string with = text("txtAtmScoutPoint");
+    EXPECT_NE(with, without);
+    tap({"btn024a", "btn024a"});
+    EXPECT_EQ(text("txtAtmScoutPoint"), with) << "as a filter change shows it, from " << without;
+}
+
 TEST_F(RunningTheClub, SellFollowsTheListingAndASaleLasts) {
     tap({"btnToSell", "lstSquad.2"});
     const PlayerCode sold = playerOnCard();

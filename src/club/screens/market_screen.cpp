@@ -100,7 +100,11 @@ MarketScreen::MarketScreen(ScreenContext& context)
       btnBuy(add<Button>("btnBuy", kPrimaryAction, ButtonLook{.kind = ButtonKind::Primary})),
       txtPlyName(btnBuy.add<Label>("txtPlyName", {96, 0, 280, btnBuy.face().h}, strong(24, kInk).right())) {
     addBackButton("btnToMenu", "Transfer market").onClick([this] { moveTo(ScreenId::hubScreen); });
-    addStoreButton(*this, {644, 16}, context);
+    // The store puts the classic clubs on the market, and so at once on this list.
+    addStoreButton(*this, {644, 16}, context).onClick([this] {
+        btnApp3Click(this->context);
+        showReport();
+    });
     purse.add<Label>("txtAtmMoney", {212, 44, 164, 56}, headline(56).right(),
                      fmt::format("${}", game().atm().teamInfo.money));
     txtError.show(context.build.developerControls);
