@@ -1,6 +1,10 @@
+#include <map>
+
+#include "display/controls.h"
 #include "frame_times.h"
 #include "playthrough/creation.h"
 #include "playthrough/live_match.h"
+#include "widgets/theme.h"
 
 namespace boots {
 namespace {
@@ -62,12 +66,51 @@ void namedLiveFrames(benchmark::State& state, const char* surname) {
     times.report(state);
 }
 
+/// The game's text styles. Each has faces of its own, and a weight by which the system's fonts are searched.
+constexpr std::pair<const char*, TextStyle> kStyles[] = {
+    {"headline", headline(40)}, {"body", body(24)}, {"strong", strong(24)}};
+
+/// Lets the start page draw all that it shows, so that a frame then draws little beyond what is added to it.
+void settleOnStartPage(Driver& driver) {
+    constexpr int kSettlingTicks = 60;
+    driver.until("startPage");
+    for (int tick = 0; tick < kSettlingTicks; ++tick) {
+        driver.tick();
+        driver.app.draw();
+    }
+}
+
+/// The frame in which the surname first shows, in each style on a game of its own that has not met the
+/// script.
+void firstSightOfScript(benchmark::State& state, const char* surname) {
+    std::map<std::string, std::vector<double>> milliseconds;
+    for ([[maybe_unused]] auto _ : state) {
+        for (const auto& [name, style] : kStyles) {
+            MemoryStorage storage;
+            Driver driver(storage);
+            settleOnStartPage(driver);
+            driver.app.stage().root().add<Label>("", Rect{16, 300, 700, 60}, style, surname);
+            FrameTimes times;
+            milliseconds[name].push_back(times.frame(driver));
+        }
+    }
+    for (auto& [name, times] : milliseconds) {
+        std::sort(times.begin(), times.end());
+        state.counters[name + "_median_ms"] = times[times.size() / 2];
+        state.counters[name + "_worst_ms"] = times.back();
+    }
+}
+
 [[maybe_unused]] const bool registered = [] {
     for (const NamedCareer& career : kSurnames) {
         benchmark::RegisterBenchmark((std::string("namedScreens/") + career.script).c_str(), namedScreens,
                                      career.surname)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
+        benchmark::RegisterBenchmark((std::string("firstSightOfScript/") + career.script).c_str(),
+                                     firstSightOfScript, career.surname)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(9);
         benchmark::RegisterBenchmark((std::string("namedLiveFrames/") + career.script).c_str(),
                                      namedLiveFrames, career.surname)
             ->Unit(benchmark::kMillisecond)
