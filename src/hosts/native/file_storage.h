@@ -32,8 +32,7 @@ public:
     std::optional<std::string> read(const std::string& record) override;
     [[nodiscard]] bool write(const std::string& record, const std::string& text) override;
 
-    /// Save.json becomes Save.damaged-1.json, or takes the next number that is free. One that has gone is
-    /// kept.
+    /// Save.json becomes Save.damaged-1.json, or takes the next number that is free. One gone counts as kept.
     SetAside setAside(const std::string& record) override;
 
 private:
