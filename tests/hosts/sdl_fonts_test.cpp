@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 #include "base/text.h"
 
@@ -26,26 +30,33 @@ void PrintTo(const Picture& picture, std::ostream* out) {
     *out << picture.width << "×" << picture.height << " pixels";
 }
 
+Picture pictureOf(SdlFonts& fonts, const std::string& text, Font font, double size = kSize) {
+    const SdlFonts::Line line = fonts.render(text, font, size, kInk);
+    if (!line.surface) return {};
+    const SurfacePtr argb(SDL_ConvertSurfaceFormat(line.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    Picture taken{argb->w, argb->h, {}};
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        taken.pixels.insert(taken.pixels.end(), row, row + argb->w);
+    }
+    return taken;
+}
+
+/// As many boxes as the text has characters: what a font that lacks them all would draw.
+std::string boxesFor(const std::string& text) {
+    std::string boxes;
+    for (std::size_t count = decode(text).size(); count > 0; --count) boxes += kNoSuchCharacter;
+    return boxes;
+}
+
 class SdlFontsTest : public testing::Test {
 protected:
     Picture picture(const std::string& text, Font font = Font::FuturaBold) {
-        const SdlFonts::Line line = fonts.render(text, font, kSize, kInk);
-        if (!line.surface) return {};
-        const SurfacePtr argb(SDL_ConvertSurfaceFormat(line.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-        Picture taken{argb->w, argb->h, {}};
-        for (int y = 0; y < argb->h; ++y) {
-            const auto* row =
-                reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-            taken.pixels.insert(taken.pixels.end(), row, row + argb->w);
-        }
-        return taken;
+        return pictureOf(fonts, text, font);
     }
-
-    /// As many boxes as the text has characters: what a font that lacks them all would draw.
     Picture boxesFor(const std::string& text, Font font = Font::FuturaBold) {
-        std::string boxes;
-        for (std::size_t count = decode(text).size(); count > 0; --count) boxes += kNoSuchCharacter;
-        return picture(boxes, font);
+        return picture(boots::boxesFor(text), font);
     }
 
     SdlFonts fonts;
@@ -97,6 +108,39 @@ TEST_F(SdlFontsTest, JoinsArabicAndTheConjunctsOfDevanagari) {
     for (const auto& [joined, apart] : kJoinedAndApart) {
         EXPECT_NE(picture(joined), picture(apart)) << joined;
     }
+}
+
+/// Runs in a process of its own, whose system has only two faces for Hebrew, copied into a folder that the
+/// test then empties.
+TEST(SdlFontsDeathTest, CountsAFaceOfTheSystemThatCannotBeOpenedAsNotFound) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto goesOn = [] {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("boots-fonts-" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path bold = folder / "NotoSansHebrew-Bold.ttf";
+        const std::filesystem::path regular = folder / "NotoSansHebrew-Regular.ttf";
+        for (const std::filesystem::path& face : {bold, regular}) {
+            std::filesystem::copy_file("/usr/share/fonts/truetype/noto" / face.filename(),
+                                       face);  // fonts-noto-core
+        }
+        std::ofstream(folder / "fonts.conf") << "<fontconfig><dir>" << folder.string() << "</dir><cachedir>"
+                                             << (folder / "cache").string() << "</cachedir></fontconfig>";
+        setenv("FONTCONFIG_FILE", (folder / "fonts.conf").c_str(), 1);
+
+        SdlFonts fonts;
+        pictureOf(fonts, "ศ", Font::FuturaBold);  // neither face has it: the list is read, and no face opened
+        std::filesystem::remove(bold);
+        const bool tookTheNext =
+            pictureOf(fonts, "כהן", Font::FuturaBold) != pictureOf(fonts, boxesFor("כהן"), Font::FuturaBold);
+        std::filesystem::remove(regular);
+        // At another size the face is opened again, and now there is none.
+        const bool keptNone = pictureOf(fonts, "כהן", Font::FuturaBold, kSize + 1) ==
+                              pictureOf(fonts, boxesFor("כהן"), Font::FuturaBold, kSize + 1);
+        std::filesystem::remove_all(folder);
+        std::exit(tookTheNext && keptNone ? 0 : 1);
+    };
+    EXPECT_EXIT(goesOn(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

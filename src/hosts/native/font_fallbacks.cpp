@@ -51,6 +51,11 @@ const FontFile* FontFallbacks::find(char32_t character, int weight) {
     return place->second;
 }
 
+void FontFallbacks::refuse(const FontFile& file) {
+    refused.emplace(file.path, file.index);
+    std::erase_if(found, [&file](const auto& entry) { return entry.second == &file; });
+}
+
 const FcFontSet* FontFallbacks::sortedFor(int weight) {
     auto& sorted = sortedByWeight[weight];
     FcConfig* config = systemFonts().get();
@@ -79,6 +84,7 @@ const FontFile* FontFallbacks::search(char32_t character, int weight) {
         int face = 0;
         int itsWeight = weight;
         FcPatternGetInteger(font, FC_INDEX, 0, &face);
+        if (refused.contains({reinterpret_cast<const char*>(path), face})) continue;
         FcPatternGetInteger(font, FC_WEIGHT, 0, &itsWeight);
         const FontFile file{reinterpret_cast<const char*>(path), face, itsWeight + kLightest < weight};
         const auto same = std::find_if(files.begin(), files.end(), [&](const FontFile& known) {

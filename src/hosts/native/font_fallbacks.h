@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 
 #include "hosts/native/sdl_support.h"
@@ -32,6 +33,8 @@ public:
     /// The sans-serif face nearest to a weight (fontconfig's scale: 100 medium, 200 bold) that has the
     /// character and that SDL_ttf can draw at any size; none when the system has no such face.
     const FontFile* find(char32_t character, int weight);
+    /// Counts a face that cannot be opened (removed, or unreadable) as not found, from now on.
+    void refuse(const FontFile& file);
 
 private:
     const FontFile* search(char32_t character, int weight);
@@ -41,6 +44,7 @@ private:
     std::map<int, std::unique_ptr<FcFontSet, FreedBy<FcFontSetDestroy>>> sortedByWeight;
     std::map<std::pair<char32_t, int>, const FontFile*> found;
     std::deque<FontFile> files;  ///< each face found, once; the deque keeps their addresses
+    std::set<std::pair<std::string, long>> refused;  ///< the path and index of each face refused
 };
 
 }  // namespace boots

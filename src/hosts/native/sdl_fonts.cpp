@@ -114,7 +114,9 @@ std::vector<SdlFonts::Run> SdlFonts::runsOf(const std::string& text, Font font, 
 
     std::vector<Run> runs;
     for (const TextRun& run : orderedRuns(characters, fileOf)) {
-        runs.push_back({&face(*files[static_cast<std::size_t>(run.font)], pixelSize),
+        Face* opened = face(*files[static_cast<std::size_t>(run.font)], pixelSize);
+        if (opened == nullptr) return runsOf(text, font, pixelSize);  // with that face refused
+        runs.push_back({opened,
                         encode(std::u32string_view(characters).substr(run.begin, run.end - run.begin)),
                         run.rightToLeft, run.script});
     }
@@ -130,29 +132,52 @@ const FontFile* SdlFonts::fileFor(char32_t character, Font font, const FontFile*
     if (provides(*style.own, character)) return style.own;
     const auto [place, isNew] = chosen[font].try_emplace(character, style.fallback);
     if (isNew && !provides(*style.fallback, character)) {
-        const FontFile* found =
-            fallbacks.find(character, takesWeight(character) ? style.weight : FC_WEIGHT_REGULAR);
+        const int weight = takesWeight(character) ? style.weight : FC_WEIGHT_REGULAR;
+        const FontFile* found = fallbacks.find(character, weight);
+        while (found != nullptr && face(*found, kMeasuringSize) == nullptr) {
+            found = fallbacks.find(character, weight);
+        }
         if (found != nullptr) place->second = found;
     }
     return place->second;
 }
 
 bool SdlFonts::provides(const FontFile& file, char32_t character) {
-    return TTF_GlyphIsProvided32(face(file, kMeasuringSize).font.get(), character) != 0;
+    const Face* opened = face(file, kMeasuringSize);
+    return opened != nullptr && TTF_GlyphIsProvided32(opened->font.get(), character) != 0;
 }
 
-SdlFonts::Face& SdlFonts::face(const FontFile& file, double pixelSize) {
+SdlFonts::Face* SdlFonts::face(const FontFile& file, double pixelSize) {
     const int points = std::max(1, static_cast<int>(std::lround(pixelSize * kPointsPerPixel)));
-    Face& opened = faces[{&file, points}];
-    if (!opened.font) {
+    const auto [place, isNew] = faces.try_emplace({&file, points});
+    Face& opened = place->second;
+    if (isNew) {
         opened.font.reset(
-            made(TTF_OpenFontIndexDPI(file.path.c_str(), points, file.index, kDotsPerInch, kDotsPerInch),
-                 "open " + file.path));
+            TTF_OpenFontIndexDPI(file.path.c_str(), points, file.index, kDotsPerInch, kDotsPerInch));
+        if (!opened.font) {
+            faces.erase(place);
+            if (isGameFile(file))
+                throw std::runtime_error("cannot open " + file.path + ": " + SDL_GetError());
+            refuse(file);
+            return nullptr;
+        }
         const bool hinted = file.hinted && pixelSize != kMeasuringSize;
         TTF_SetFontHinting(opened.font.get(), hinted ? TTF_HINTING_LIGHT_SUBPIXEL : TTF_HINTING_NONE);
         if (file.embolden) TTF_SetFontStyle(opened.font.get(), TTF_STYLE_BOLD);
     }
-    return opened;
+    return &opened;
+}
+
+bool SdlFonts::isGameFile(const FontFile& file) const {
+    return std::any_of(gameFiles.begin(), gameFiles.end(),
+                       [&file](const FontFile& own) { return &own == &file; });
+}
+
+void SdlFonts::refuse(const FontFile& file) {
+    fallbacks.refuse(file);
+    for (auto& files : chosen) {
+        std::erase_if(files, [&file](const auto& entry) { return entry.second == &file; });
+    }
 }
 
 TTF_Font* SdlFonts::ready(const Run& run) {

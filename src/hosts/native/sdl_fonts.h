@@ -62,7 +62,12 @@ private:
     const FontFile* gameFile(const char* path);
     const FontFile* fileFor(char32_t character, Font font, const FontFile* previous);
     bool provides(const FontFile& file, char32_t character);
-    Face& face(const FontFile& file, double pixelSize);
+    /// Opened at a size once and kept; none for a face of the system that cannot be opened, which is then
+    /// refused. Throws for a file of the game's.
+    Face* face(const FontFile& file, double pixelSize);
+    bool isGameFile(const FontFile& file) const;
+    /// Forgets every choice of a face of the system that cannot be opened, and chooses it no more.
+    void refuse(const FontFile& file);
     static TTF_Font* ready(const Run& run);
 
     std::deque<FontFile> gameFiles;  ///< each of the game's font files once, for the styles that share them
