@@ -1,6 +1,9 @@
 # `portable_libraries` stands for fmt, nlohmann-json and utfcpp, which every floor may use.
 add_library(portable_libraries INTERFACE)
 
+# The Unicode Character Database of Debian's unicode-data, from which the build writes base's tables.
+set(unicode_database /usr/share/unicode)
+
 if(EMSCRIPTEN)
     # Emscripten must not see the rest of /usr/include, so these headers get a folder of their own.
     set(headers ${CMAKE_BINARY_DIR}/include)

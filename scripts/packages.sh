@@ -1,8 +1,10 @@
 # The Debian packages that the project needs, and a way to get the missing ones. Sourced by ./play and ./check.
 
+# The build writes its tables of capitals, composition, clusters and directions with python3 from unicode-data,
+# the Unicode Character Database, for both builds alike.
 common_packages=(
     g++ cmake ninja-build pkg-config nlohmann-json3-dev libfmt-dev libutfcpp-dev libcli11-dev
-    fonts-bebas-neue fonts-league-spartan fonts-dseg fonts-inter
+    fonts-bebas-neue fonts-league-spartan fonts-dseg fonts-inter python3 unicode-data
 )
 # Names in other scripts: the fonts of the system serve what the game's fonts lack, as in a browser. Noto for
 # Arabic, Hebrew, the Indic scripts and Thai; WenQuanYi Micro Hei, 5 MB, for Chinese, Japanese and Korean;

@@ -6,41 +6,12 @@
 #include <array>
 #include <iterator>
 
+#include "base/unicode.h"
+
 namespace boots {
 namespace {
 
 constexpr std::u32string_view kBlanks = U" \t\n\r\u00A0\u2002\u2003\u2009\u200B\u3000";
-
-/// Small letters from `first` to `last`, every `stride`-th of them, stand `distance` above their capitals.
-struct CaseRange {
-    char32_t first;
-    char32_t last;
-    char32_t stride;
-    char32_t distance;
-};
-
-constexpr std::array<CaseRange, 11> kCaseRanges{{
-    {U'a', U'z', 1, 32},
-    {U'à', U'ö', 1, 32},
-    {U'ø', U'þ', 1, 32},
-    {U'ā', U'į', 2, 1},
-    {U'ĺ', U'ň', 2, 1},
-    {U'ŋ', U'ŷ', 2, 1},
-    {U'ź', U'ž', 2, 1},
-    {U'α', U'ρ', 1, 32},
-    {U'σ', U'ω', 1, 32},
-    {U'а', U'я', 1, 32},
-    {U'ѐ', U'џ', 1, 80},
-}};
-
-char32_t capital(char32_t letter) {
-    for (const CaseRange& range : kCaseRanges) {
-        if (letter >= range.first && letter <= range.last && (letter - range.first) % range.stride == 0) {
-            return letter - range.distance;
-        }
-    }
-    return letter;
-}
 
 }  // namespace
 
@@ -85,10 +56,36 @@ std::string trimmed(std::string_view text) {
     return encode(std::u32string_view(all).substr(first, all.find_last_not_of(kBlanks) - first + 1));
 }
 
+std::string cutCharacters(std::string_view text, int first, int count) {
+    const std::u32string all = decode(text);
+    if (count <= 0 || first >= static_cast<int>(all.size())) return {};
+    const std::size_t end = std::min(all.size(), static_cast<std::size_t>(first) + count);
+    const std::size_t cut = end == all.size() ? end : clusterStart(all, end);
+    return cut <= static_cast<std::size_t>(first)
+               ? ""
+               : encode(std::u32string_view(all).substr(first, cut - first));
+}
+
+std::string clusterAt(std::string_view text, int at) {
+    const std::u32string all = decode(text);
+    if (at < 0 || static_cast<std::size_t>(at) >= all.size()) return {};
+    const std::size_t start = clusterStart(all, at);
+    return encode(std::u32string_view(all).substr(start, clusterEnd(all, start) - start));
+}
+
 std::string upperCase(std::string_view text) {
-    std::u32string all = decode(text);
-    std::transform(all.begin(), all.end(), all.begin(), capital);
-    return encode(all);
+    std::u32string capitals;
+    for (const char32_t character : decode(text)) appendUpperCase(character, capitals);
+    return encode(boots::composed(capitals));
+}
+
+/// Below U+0300, the first combining mark, text is composed already; its UTF-8 bytes are all below 0xCC.
+std::string composed(std::string_view text) {
+    if (std::all_of(text.begin(), text.end(),
+                    [](char byte) { return static_cast<unsigned char>(byte) < 0xCC; })) {
+        return std::string(text);
+    }
+    return encode(boots::composed(decode(text)));
 }
 
 std::string ordinal(int place) {

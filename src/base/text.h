@@ -20,8 +20,20 @@ std::string characters(std::string_view text, int first, int count);
 /// The text without the blanks at its two ends, however many and of whatever width.
 std::string trimmed(std::string_view text);
 
-/// Capitals for Latin, Greek and Cyrillic letters; other characters stay as they are.
+/// As `characters`, but cut back where needed so that no grapheme cluster is split: a letter keeps its marks,
+/// and a syllable, a flag or an emoji sequence stays whole. A limit counts characters all the same.
+std::string cutCharacters(std::string_view text, int first, int count);
+
+/// The grapheme cluster that holds character `at`, as an initial: a letter with its marks, a syllable, a
+/// flag.
+std::string clusterAt(std::string_view text, int at);
+
+/// Capitals by Unicode's full case mapping in no particular language (ς gives Σ, ß gives SS), composed.
 std::string upperCase(std::string_view text);
+
+/// The text in Unicode's composed form (NFC), as text that comes in is held: a letter typed with separate
+/// marks is then the same text as the letter typed whole.
+std::string composed(std::string_view text);
 
 /// "1st", "2nd", "3rd", then the number followed by "th".
 std::string ordinal(int place);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// What the Unicode Character Database says of a character, and the algorithms built on it, for text decoded
+// into code points. base/text.h gives the same for UTF-8.
+namespace boots {
+
+/// The bidirectional classes that decide where a character stands in a line: the strong directions, the two
+/// kinds of number, and a mark that takes the class of the character before it. Everything else is neutral.
+enum class BidiClass : std::uint8_t { Neutral, Left, Right, EuropeanNumber, ArabicNumber, Mark };
+
+BidiClass bidiClass(char32_t character);
+
+/// Appends the capitals of one character by Unicode's full case mapping in no particular language: ß gives
+/// SS.
+void appendUpperCase(char32_t character, std::u32string& to);
+
+/// The text in Unicode's composed form (NFC): a letter typed as a letter and separate marks becomes the one
+/// character that a keyboard with the letter gives.
+std::u32string composed(std::u32string_view text);
+
+/// Where the grapheme cluster (Unicode's extended cluster, with the Indic conjuncts) that begins at `first`
+/// ends: a letter with its marks, a syllable, a flag, an emoji joined to others.
+std::size_t clusterEnd(std::u32string_view text, std::size_t first);
+
+/// The last place between clusters at or before `at`, 0 at the least.
+std::size_t clusterStart(std::u32string_view text, std::size_t at);
+
+}  // namespace boots

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+// The tables that the build writes from the Unicode Character Database (tools/makeunicode). A "run" is
+// `first << 8 | value`: the code points from `first` to the next run's first all have that value, so a lookup
+// is one binary search.
+namespace boots::unicode {
+
+/// The grapheme cluster class of each code point (enum class ClusterClass in the low four bits), whether it
+/// is pictographic (bit 4), and its part in an Indic conjunct (bits 5 and 6: consonant 1, virama 2, a mark
+/// between 3).
+std::span<const std::uint32_t> clusterClassRuns();
+
+/// The bidirectional class of each code point, as enum class BidiClass.
+std::span<const std::uint32_t> bidiClassRuns();
+
+/// The canonical combining class of each code point, 0 to 240.
+std::span<const std::uint32_t> combiningClassRuns();
+
+/// A character that is canonically the same as `first` followed by `second`, or as `first` alone where
+/// `second` is 0. In order of `code`; Hangul syllables are left out, being decomposed by arithmetic.
+struct Decomposition {
+    char32_t code;
+    char32_t first;
+    char32_t second;
+};
+std::span<const Decomposition> decompositions();
+
+/// The pairs that compose, less those excluded from composition, in order of the pair.
+struct Composition {
+    char32_t first;
+    char32_t second;
+    char32_t composite;
+};
+std::span<const Composition> compositions();
+
+/// Small letters from `first` to `last`, every `stride`-th of them, stand `distance` from their capitals.
+struct CaseRange {
+    char32_t first;
+    char32_t last;
+    std::int32_t stride;
+    std::int32_t distance;
+};
+std::span<const CaseRange> upperCaseRanges();
+
+/// A letter whose capital is more than one character in every language (ß is SS); the unused ones are 0.
+struct SpecialCase {
+    char32_t code;
+    std::array<char32_t, 3> upper;
+};
+std::span<const SpecialCase> specialUpperCases();
+
+}  // namespace boots::unicode
