@@ -20,7 +20,7 @@ TextField::TextField(std::string name, const Rect& box, const TextStyle& style, 
 }
 
 void TextField::replaceText(std::string_view typed) {
-    std::u32string kept = decode(typed);
+    std::u32string kept = decode(composed(typed));
     std::erase_if(kept, isControlCharacter);
     text = encode(kept.substr(0, maxCharacters));
     age = 0;

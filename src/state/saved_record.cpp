@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "base/text.h"
+
 namespace boots {
 namespace {
 
@@ -61,7 +63,7 @@ void SavedField::boolean(bool& variable) const {
 void SavedField::text(std::string& variable) const {
     if (!record->reading) *value = variable;
     record->require(value->is_string() && value->get_ref<std::string&>().size() <= kLongestText);
-    variable = value->get_ref<std::string&>();
+    variable = record->reading ? composed(value->get_ref<std::string&>()) : value->get_ref<std::string&>();
 }
 
 int SavedField::listOfLength(std::size_t length, Range allowed) const {

@@ -46,6 +46,23 @@ TEST_F(Input, AFieldKeepsOneLineOfWholeCharacters) {
     EXPECT_EQ(stage.focusedField(), nullptr);
 }
 
+TEST_F(Input, AFieldComposesWhatComesIn) {
+    struct Case {
+        const char* typed;
+        int maxCharacters;
+        const char* held;
+    };
+    const Case cases[] = {
+        {"Nguye\u0302\u0303n", 16, "Nguyễn"},
+        {"Abcdefghijklmnoe\u0301", 16, "Abcdefghijklmnoé"},  // the accent counts no more than typed whole
+    };
+    for (const Case& c : cases) {
+        TextField field("", {0, 0, 200, 50}, TextStyle{}, "", c.maxCharacters);
+        field.replaceText(c.typed);
+        EXPECT_EQ(field.text, c.held) << c.typed;
+    }
+}
+
 TEST_F(Input, AHeldFingerScrollsAListAndThenSelectsNoRow) {
     auto& list = root.add<ListControl>("", {0, 0, 200, 210}, 70, 3.5);
     std::vector<int> painted;

@@ -106,6 +106,17 @@ TEST_F(SavedCareer, LoadingGivesBackWhatWasSaved) {
     }
 }
 
+TEST_F(SavedCareer, TextIsReadComposedAndWrittenAsHeld) {
+    Game played = playedCareer(false);
+    played.user().profile.surname = " Nguye\u0302\u0303n ";
+    played.atm().teamInfo.teamName = "Ca\u0300 Mau";
+    const Json record = recordOf(played);
+    EXPECT_THAT(record.dump(), testing::HasSubstr("Nguye\u0302\u0303n"));
+    ASSERT_TRUE(load(record));
+    EXPECT_EQ(game.user().profile.surname, " Nguyễn ");
+    EXPECT_EQ(game.atm().teamInfo.teamName, "Cà Mau");
+}
+
 TEST_F(SavedCareer, KeepsItsKeysAndNesting) {
     const Json record = recordOf(playedCareer(true));
     std::string keys;
