@@ -53,7 +53,7 @@ std::string unframed(std::string_view name) {
 }
 
 std::string initial(std::string_view name) {
-    return characters(name, 1, 1);
+    return clusterAt(name, 1);
 }
 
 std::string shortName(const PlayerProfile& profile) {

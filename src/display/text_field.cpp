@@ -22,7 +22,7 @@ TextField::TextField(std::string name, const Rect& box, const TextStyle& style, 
 void TextField::replaceText(std::string_view typed) {
     std::u32string kept = decode(composed(typed));
     std::erase_if(kept, isControlCharacter);
-    text = encode(kept.substr(0, maxCharacters));
+    text = cutCharacters(encode(kept), 0, maxCharacters);
     age = 0;
     if (onChange) onChange();
 }

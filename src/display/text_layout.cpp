@@ -112,7 +112,7 @@ private:
     /// The last resort.
     void shorten(std::string& text) const {
         for (int kept = characterCount(text) - 2; kept > 0 && widthOf(text) > box.w + 0.5; --kept) {
-            text = characters(text, 0, kept) + "…";
+            text = cutCharacters(text, 0, kept) + "…";
         }
     }
 

@@ -76,10 +76,10 @@ std::string nameLabel(const Game& game, int slot) {
     const std::string surname = unframed(opponentStarter(game, slot).profile.surname);
     const int markingOption = game.tactics.atmTactics.markingOption;
     if (markingOption == 0 || markingPair(markingOption).opponentSlot != slot) {
-        return characters(surname, 0, kNameLength);
+        return cutCharacters(surname, 0, kNameLength);
     }
     const PlayerRecord& marker = game.playerAt(game.atm(), markingPair(markingOption).markerSlot);
-    return fmt::format("[{}]{}", characters(marker.profile.surname, 1, kMarkerLength), surname);
+    return fmt::format("[{}]{}", cutCharacters(marker.profile.surname, 1, kMarkerLength), surname);
 }
 
 std::string_view scoutingTag(const Game& game, int slot) {

@@ -61,7 +61,7 @@ int overallOf(const AbilitySet& abilities, Position position) {
 /// A player with no given name takes the third letter of his surname, or the first of a shorter one.
 void supplyInitial(PlayerProfile& profile) {
     if (!trimmed(profile.givenName).empty()) return;
-    const std::string third = trimmed(characters(profile.surname, 3, 1));
+    const std::string third = trimmed(clusterAt(profile.surname, 3));
     profile.givenName = ' ' + upperCase(third.empty() ? initial(profile.surname) : third);
 }
 

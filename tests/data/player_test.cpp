@@ -14,6 +14,18 @@ TEST(Names, ShortTextsGiveEmptyParts) {
     EXPECT_EQ(shortName({.surname = " Ōe ", .givenName = " Émile "}), "É. Ōe");
 }
 
+TEST(Names, TheInitialIsTheFirstGraphemeCluster) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" \u0915\u094D\u0937\u093F\u0924\u093F\u091C ", "\u0915\u094D\u0937\u093F. Rao"},  // क्षि
+        {" \U0001F1E9\U0001F1EA ", "\U0001F1E9\U0001F1EA. Rao"},
+        {" \u0E01\u0E33\u0E41 ", "\u0E01\u0E33. Rao"},
+        {" E\u0301mile ", "E\u0301. Rao"},
+    };
+    for (const auto& [givenName, shown] : cases) {
+        EXPECT_EQ(shortName({.surname = " Rao ", .givenName = givenName}), shown);
+    }
+}
+
 TEST(Names, ASurnameThatWouldBlankTheRowIsRefused) {
     for (const char* typed : {"", "   ", "\u3000", "0", " 00 ", "0  ", "-0", "0.0"}) {
         EXPECT_FALSE(acceptedSurname(typed)) << typed;

@@ -46,7 +46,7 @@ TEST_F(Input, AFieldKeepsOneLineOfWholeCharacters) {
     EXPECT_EQ(stage.focusedField(), nullptr);
 }
 
-TEST_F(Input, AFieldComposesWhatComesIn) {
+TEST_F(Input, AFieldComposesWhatComesInAndCutsBetweenClusters) {
     struct Case {
         const char* typed;
         int maxCharacters;
@@ -55,6 +55,9 @@ TEST_F(Input, AFieldComposesWhatComesIn) {
     const Case cases[] = {
         {"Nguye\u0302\u0303n", 16, "Nguyễn"},
         {"Abcdefghijklmnoe\u0301", 16, "Abcdefghijklmnoé"},  // the accent counts no more than typed whole
+        {"Abcdefghijklmnoq\u0301", 16, "Abcdefghijklmno"},   // no q with an acute: q goes with its mark
+        {"\u092E\u0915\u094D\u0932\u092C", 3, "\u092E"},     // no bare virama
+        {"Abc\U0001F1E9\U0001F1EA", 4, "Abc"},               // no half flag
     };
     for (const Case& c : cases) {
         TextField field("", {0, 0, 200, 50}, TextStyle{}, "", c.maxCharacters);

@@ -79,4 +79,19 @@ TEST_F(Painting, ATextIsSqueezedThenShrunkButNeverBelowSixteen) {
               3);
 }
 
+TEST_F(Painting, TheEllipsisCutsBetweenClusters) {
+    struct Case {
+        const char* text;
+        double room;
+        const char* cut;
+    };
+    ImageCache metrics(canvas);
+    for (const Case& c : {Case{"Ålee\u0301sund", 20, "Åle…"},  // not a bare e
+                          Case{"\u092E\u0915\u094D\u0932\u092C\u091F\u0940\u092E", 16, "\u092E…"},  // not क्
+                          Case{"Ab\U0001F1E9\U0001F1EAcdef", 16, "Ab…"}}) {
+        EXPECT_EQ(layOutText(metrics, c.text, {0, 0, c.room, 50}, {.size = 40}).lines.at(0).text, c.cut)
+            << c.text;
+    }
+}
+
 }  // namespace boots

@@ -59,11 +59,13 @@ TEST(Rating, LabelsAPlayerByHisAbilities) {
 }
 
 TEST(Rating, GivesAnInitialToAPlayerWithNoGivenName) {
-    const std::array<std::string, 3> cases[] = {{" Tadwell ", " ", "D. Tadwell"},
-                                                {" Tadwell ", " \u3000 ", "D. Tadwell"},
-                                                {" Юрьев ", "  ", "Ь. Юрьев"},
-                                                {" li ", "  ", "L. li"},
-                                                {" O ", " ", "O. O"}};
+    const std::array<std::string, 3> cases[] = {
+        {" Tadwell ", " ", "D. Tadwell"},
+        {" \u0915\u092E\u094D\u0932 ", " ", "\u092E\u094D\u0932. \u0915\u092E\u094D\u0932"},
+        {" Tadwell ", " \u3000 ", "D. Tadwell"},
+        {" Юрьев ", "  ", "Ь. Юрьев"},
+        {" li ", "  ", "L. li"},
+        {" O ", " ", "O. O"}};
     for (const auto& [surname, givenName, shown] : cases) {
         PlayerRecord player{.profile = {.surname = surname, .givenName = givenName}};
         rateWhereHePlays(player);
