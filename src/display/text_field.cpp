@@ -1,6 +1,7 @@
 #include "display/text_field.h"
 
 #include "base/text.h"
+#include "base/unicode.h"
 
 namespace boots {
 namespace {
@@ -9,6 +10,28 @@ constexpr int kBlinkTicks = 16;
 
 bool isControlCharacter(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
+}
+
+/// Where the right-to-left run that ends a line begins, by the bidirectional algorithm in a line that reads
+/// from left to right; the line's length where it ends in left-to-right text. A letter typed next joins that
+/// run at its left. A number after right-to-left letters stands within their run, and after left-to-right
+/// ones (or at the start) reads left to right; a mark goes with the character before it; blanks and
+/// punctuation join the run only where right-to-left text comes before them.
+std::size_t finalRightToLeftRun(std::u32string_view line) {
+    std::size_t start = line.size();
+    BidiClass strong = BidiClass::Left;
+    BidiClass previous = BidiClass::Neutral;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        BidiClass kind = bidiClass(line[i]);
+        if (kind == BidiClass::Mark) kind = previous;
+        if (kind == BidiClass::EuropeanNumber) kind = strong;
+        if (kind == BidiClass::ArabicNumber) kind = BidiClass::Right;
+        if (kind == BidiClass::Left) start = line.size();
+        if (kind == BidiClass::Right && start == line.size()) start = i;
+        if (kind == BidiClass::Left || kind == BidiClass::Right) strong = kind;
+        previous = kind;
+    }
+    return start;
 }
 
 }  // namespace
@@ -35,11 +58,24 @@ void TextField::paintText(const Painter& painter, const Rect& place, Color caret
     const Rect written = painter.text(text, place, style);
     if (!focused || age / kBlinkTicks % 2 == 1) return;
 
+    painter.fill(Rect::around({caretX(painter, written, place), place.centre().y}, 2, style.size), caret);
+}
+
+double TextField::caretX(const Painter& painter, const Rect& written, const Rect& place) const {
+    const std::size_t first = text.find_first_not_of(' ');
+    const std::u32string line =
+        first == std::string::npos ? U"" : decode(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+    const std::size_t run = finalRightToLeftRun(line);
+    if (run < line.size()) {
+        // Measured as the line less the run, since a measure of the text before the run would drop its
+        // blanks.
+        const double width = painter.textWidth(encode(line), style);
+        const double runWidth = painter.textWidth(encode(std::u32string_view(line).substr(run)), style);
+        if (width > 0) return written.x + written.w * (width - runWidth) / width - 1;  // clear of its letters
+    }
     // Blanks at the end are not drawn, but the caret stands behind them.
     const std::size_t blanks = text.size() - (text.find_last_not_of(' ') + 1);
-    const double x =
-        std::min(written.right() + static_cast<double>(blanks) * style.size / 4, place.right()) + 3;
-    painter.fill(Rect::around({x, place.centre().y}, 2, style.size), caret);
+    return std::min(written.right() + static_cast<double>(blanks) * style.size / 4, place.right()) + 3;
 }
 
 }  // namespace boots

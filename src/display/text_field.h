@@ -23,6 +23,11 @@ protected:
     void paintText(const Painter& painter, const Rect& place, Color caret) const;
 
     void paint(const Painter& painter) const override { paintText(painter, area(), style.color); }
+
+private:
+    /// Where the next letter will appear: behind the text, or at the left of a right-to-left run that ends
+    /// it.
+    double caretX(const Painter& painter, const Rect& written, const Rect& place) const;
 };
 
 }  // namespace boots

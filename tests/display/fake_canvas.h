@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "base/text.h"
 #include "display/stage.h"
@@ -17,6 +18,7 @@ struct FakeCanvas final : Canvas {
     ImageId imagesMade = 0;
     std::set<ImageId> imagesHeld;
     std::string lastSvg;
+    std::vector<DrawCommand> lastFrame;
 
     double pixelsPerUnit() const override { return density; }
     double textWidth(const std::string& text, Font) override { return characterCount(text) * 0.5; }
@@ -35,6 +37,7 @@ struct FakeCanvas final : Canvas {
 
     void present(std::span<const DrawCommand> commands) override {
         ++framesShown;
+        lastFrame.assign(commands.begin(), commands.end());
         for (const DrawCommand& command : commands) {
             EXPECT_TRUE(command.image == kNoImage || imagesHeld.contains(command.image));
         }

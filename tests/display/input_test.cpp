@@ -66,6 +66,35 @@ TEST_F(Input, AFieldComposesWhatComesInAndCutsBetweenClusters) {
     }
 }
 
+TEST_F(Input, TheCaretStandsWhereTheNextLetterWillAppear) {
+    struct Case {
+        const char* text;
+        int lettersLeftOfIt;  ///< each 10 wide
+        bool atTheLeftOfARun;
+    };
+    const Case cases[] = {
+        {"Marlow", 6, false},
+        {"\u05DB\u05D4\u05DF", 0, true},               // כהן
+        {"D.\u05DB\u05D4\u05DF", 2, true},             // D.כהן
+        {"D. \u05DB\u05D4\u05DF ", 3, true},           // a blank before and after
+        {"\u05DB\u05D4\u05DF 12", 0, true},            // digits within the run
+        {"12 \u05DB\u05D4\u05DF", 3, true},            // digits before it
+        {"\u05DB\u05D4\u05DF D", 5, false},            // Latin after Hebrew
+        {"Ali \u0639\u0644\u064A\u0651", 4, true},     // علىّ, with a mark at its end
+        {"\u0639\u0644\u064A \u0661\u0662", 0, true},  // Arabic digits
+    };
+    auto& field = root.add<TextField>("", {100, 0, 400, 50}, TextStyle{}, "", 20);
+    field.focused = true;
+    for (const Case& c : cases) {
+        field.replaceText(c.text);
+        stage.draw();
+        const auto caret = std::find_if(canvas.lastFrame.begin(), canvas.lastFrame.end(),
+                                        [](const DrawCommand& command) { return command.target.w == 2; });
+        ASSERT_NE(caret, canvas.lastFrame.end()) << c.text;
+        EXPECT_EQ(caret->target.x, 100 + c.lettersLeftOfIt * 10 + (c.atTheLeftOfARun ? -2 : 2)) << c.text;
+    }
+}
+
 TEST_F(Input, AHeldFingerScrollsAListAndThenSelectsNoRow) {
     auto& list = root.add<ListControl>("", {0, 0, 200, 210}, 70, 3.5);
     std::vector<int> painted;
