@@ -104,10 +104,18 @@ TEST_F(SdlFontsTest, JoinsArabicAndTheConjunctsOfDevanagari) {
     constexpr const char* kJoinedAndApart[][2] = {
         {"محمد", "م\u200Cح\u200Cم\u200Cد"},
         {"शर्मा", "शर्\u200Cमा"},
+        // Urdu letters that not every face with Arabic has: the whole word comes from one that has them all.
+        {"لاہور", "لا\u200Cہ\u200Cور"},
+        {"شہر", "ش\u200Cہ\u200Cر"},
     };
     for (const auto& [joined, apart] : kJoinedAndApart) {
         EXPECT_NE(picture(joined), picture(apart)) << joined;
     }
+}
+
+TEST_F(SdlFontsTest, DrawsALetterWithMarksTypedApartAsTheComposedLetter) {
+    // The headline font has neither the marks nor the letter that they make: one face must draw all three.
+    EXPECT_EQ(picture("NGUYỄN", Font::Impact), picture("NGUYE\u0302\u0303N", Font::Impact));
 }
 
 /// Runs in a process of its own, whose system has only two faces for Hebrew, copied into a folder that the

@@ -33,10 +33,11 @@ bool drawableAtAnySize(const FcPattern* font) {
     return FcPatternGetBool(font, FC_OUTLINE, 0, &yes) != FcResultMatch || yes;
 }
 
-bool has(const FcPattern* font, char32_t character) {
-    FcCharSet* characters = nullptr;
-    return FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) == FcResultMatch &&
-           FcCharSetHasChar(characters, character);
+bool hasAll(const FcPattern* font, std::u32string_view characters) {
+    FcCharSet* its = nullptr;
+    return FcPatternGetCharSet(font, FC_CHARSET, 0, &its) == FcResultMatch &&
+           std::all_of(characters.begin(), characters.end(),
+                       [its](char32_t character) { return FcCharSetHasChar(its, character) != 0; });
 }
 
 }  // namespace
@@ -45,9 +46,9 @@ FontFallbacks::FontFallbacks() {
     systemFonts();
 }
 
-const FontFile* FontFallbacks::find(char32_t character, int weight) {
-    const auto [place, isNew] = found.try_emplace({character, weight}, nullptr);
-    if (isNew) place->second = search(character, weight);
+const FontFile* FontFallbacks::find(std::u32string_view characters, int weight) {
+    const auto [place, isNew] = found.try_emplace({std::u32string(characters), weight}, nullptr);
+    if (isNew) place->second = search(characters, weight);
     return place->second;
 }
 
@@ -71,13 +72,13 @@ const FcFontSet* FontFallbacks::sortedFor(int weight) {
     return sorted.get();
 }
 
-const FontFile* FontFallbacks::search(char32_t character, int weight) {
+const FontFile* FontFallbacks::search(std::u32string_view characters, int weight) {
     const FcFontSet* sorted = sortedFor(weight);
     if (sorted == nullptr) return nullptr;
     for (int index = 0; index < sorted->nfont; ++index) {
         const FcPattern* font = sorted->fonts[index];
         FcChar8* path = nullptr;
-        if (!has(font, character) || !drawableAtAnySize(font) ||
+        if (!hasAll(font, characters) || !drawableAtAnySize(font) ||
             FcPatternGetString(font, FC_FILE, 0, &path) != FcResultMatch) {
             continue;
         }

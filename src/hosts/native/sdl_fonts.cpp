@@ -1,6 +1,8 @@
 #include "hosts/native/sdl_fonts.h"
 
+#include <hb.h>
 #include <algorithm>
+
 #include <cmath>
 
 #include "base/text.h"
@@ -28,6 +30,40 @@ constexpr std::size_t kMostFaces = 64;
 /// SDL_ttf takes whole points only; at 18 dots an inch a point is a quarter of a pixel.
 constexpr int kDotsPerInch = 18;
 constexpr int kPointsPerPixel = 72 / kDotsPerInch;
+
+/// Where the cluster that begins at `begin` ends: a character and the marks and joiners after it, which are
+/// drawn from one face.
+std::size_t clusterEnd(std::u32string_view characters, std::size_t begin) {
+    std::size_t end = begin + 1;
+    while (end < characters.size() && (isMark(characters[end]) || isFormatting(characters[end]))) ++end;
+    return end;
+}
+
+/// Characters of one script, with those of any script among them, and all of them letters or all symbols.
+class Stretch {
+public:
+    explicit Stretch(char32_t first) : script(scriptOf(first)), lettered(takesWeight(first)) {}
+
+    bool takes(char32_t character) {
+        const hb_script_t its = scriptOf(character);
+        if (takesWeight(character) != lettered ||
+            (its != HB_SCRIPT_COMMON && script != HB_SCRIPT_COMMON && its != script)) {
+            return false;
+        }
+        if (script == HB_SCRIPT_COMMON) script = its;
+        return true;
+    }
+
+private:
+    /// Common for a character of any script.
+    static hb_script_t scriptOf(char32_t character) {
+        const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), character);
+        return script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN ? HB_SCRIPT_COMMON : script;
+    }
+
+    hb_script_t script;
+    bool lettered;
+};
 
 }  // namespace
 
@@ -103,13 +139,10 @@ std::vector<SdlFonts::Run> SdlFonts::runsOf(const std::string& text, Font font, 
     std::vector<const FontFile*> files;  // each file once, in the order of first use
     std::vector<int> fileOf;             // of each character, into files
     fileOf.reserve(characters.size());
-    const FontFile* previous = nullptr;
-    for (const char32_t character : characters) {
-        const FontFile* file = fileFor(character, font, previous);
+    for (const FontFile* file : filesFor(characters, font)) {
         const auto known = std::find(files.begin(), files.end(), file);
         fileOf.push_back(static_cast<int>(known - files.begin()));
         if (known == files.end()) files.push_back(file);
-        previous = file;
     }
 
     std::vector<Run> runs;
@@ -123,28 +156,77 @@ std::vector<SdlFonts::Run> SdlFonts::runsOf(const std::string& text, Font font, 
     return runs;
 }
 
-const FontFile* SdlFonts::fileFor(char32_t character, Font font, const FontFile* previous) {
-    if (previous != nullptr &&
-        (isFormatting(character) || (isMark(character) && provides(*previous, character)))) {
-        return previous;
-    }
+std::vector<const FontFile*> SdlFonts::filesFor(std::u32string_view characters, Font font) {
     const Style& style = styles[font];
-    if (provides(*style.own, character)) return style.own;
-    const auto [place, isNew] = chosen[font].try_emplace(character, style.fallback);
-    if (isNew && !provides(*style.fallback, character)) {
-        const int weight = takesWeight(character) ? style.weight : FC_WEIGHT_REGULAR;
-        const FontFile* found = fallbacks.find(character, weight);
-        while (found != nullptr && face(*found, kMeasuringSize) == nullptr) {
-            found = fallbacks.find(character, weight);
+    std::vector<const FontFile*> files(characters.size(), style.own);
+    for (std::size_t begin = 0; begin < characters.size();) {
+        std::size_t end = clusterEnd(characters, begin);
+        if (provides(*style.own, characters.substr(begin, end - begin))) {
+            begin = end;
+            continue;
         }
-        if (found != nullptr) place->second = found;
+        Stretch stretch(characters[begin]);
+        while (end < characters.size()) {
+            const std::size_t next = clusterEnd(characters, end);
+            if (!stretch.takes(characters[end]) || provides(*style.own, characters.substr(end, next - end))) {
+                break;
+            }
+            end = next;
+        }
+        cover(characters, begin, end, font, files);
+        begin = end;
     }
-    return place->second;
+    return files;
 }
 
-bool SdlFonts::provides(const FontFile& file, char32_t character) {
+void SdlFonts::cover(std::u32string_view characters, std::size_t begin, std::size_t end, Font font,
+                     std::vector<const FontFile*>& files) {
+    const auto give = [&files](std::size_t from, std::size_t to, const FontFile* file) {
+        std::fill(files.begin() + static_cast<std::ptrdiff_t>(from),
+                  files.begin() + static_cast<std::ptrdiff_t>(to), file);
+    };
+    if (const FontFile* file = covering(characters.substr(begin, end - begin), font)) {
+        give(begin, end, file);
+        return;
+    }
+    for (std::size_t cluster = begin; cluster < end;) {
+        const std::size_t next = clusterEnd(characters, cluster);
+        if (const FontFile* file = covering(characters.substr(cluster, next - cluster), font)) {
+            give(cluster, next, file);
+        } else {
+            for (std::size_t index = cluster; index < next; ++index) {
+                const FontFile* file = covering(characters.substr(index, 1), font);
+                files[index] = file != nullptr   ? file
+                               : index > cluster ? files[index - 1]
+                                                 : styles[font].fallback;
+            }
+        }
+        cluster = next;
+    }
+}
+
+const FontFile* SdlFonts::covering(std::u32string_view characters, Font font) {
+    std::u32string needed(characters);
+    std::erase_if(needed, isFormatting);
+    if (needed.empty()) return nullptr;
+    const auto [place, isNew] = chosen[font].try_emplace(needed, nullptr);
+    if (!isNew) return place->second;
+    const Style& style = styles[font];
+    if (provides(*style.fallback, needed)) return place->second = style.fallback;
+    const int weight = takesWeight(needed.front()) ? style.weight : FC_WEIGHT_REGULAR;
+    const FontFile* found = fallbacks.find(needed, weight);
+    while (found != nullptr && face(*found, kMeasuringSize) == nullptr) {
+        found = fallbacks.find(needed, weight);
+    }
+    return place->second = found;
+}
+
+bool SdlFonts::provides(const FontFile& file, std::u32string_view characters) {
     const Face* opened = face(file, kMeasuringSize);
-    return opened != nullptr && TTF_GlyphIsProvided32(opened->font.get(), character) != 0;
+    return opened != nullptr &&
+           std::all_of(characters.begin(), characters.end(), [opened](char32_t character) {
+               return isFormatting(character) || TTF_GlyphIsProvided32(opened->font.get(), character) != 0;
+           });
 }
 
 SdlFonts::Face* SdlFonts::face(const FontFile& file, double pixelSize) {

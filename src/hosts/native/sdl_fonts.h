@@ -60,8 +60,19 @@ private:
     std::vector<Run> runsOf(const std::string& text, Font font, double pixelSize);
     /// Opens a file of the game's at first use, so that a missing one is found at once.
     const FontFile* gameFile(const char* path);
-    const FontFile* fileFor(char32_t character, Font font, const FontFile* previous);
-    bool provides(const FontFile& file, char32_t character);
+    /// The file that draws each character. The style's own font keeps each letter that it has with its marks;
+    /// for each stretch of one script that it lacks, one face draws all of it where one has it all, so that
+    /// shaping sees whole words. Only where none has does each letter with its marks, and then each
+    /// character, get a face of its own.
+    std::vector<const FontFile*> filesFor(std::u32string_view characters, Font font);
+    /// Gives the characters from `begin` to `end`, which the style's own font lacks, the faces that draw
+    /// them.
+    void cover(std::u32string_view characters, std::size_t begin, std::size_t end, Font font,
+               std::vector<const FontFile*>& files);
+    /// The fallback or else the face of the system that has all of the characters, joiners aside; none when
+    /// no face has.
+    const FontFile* covering(std::u32string_view characters, Font font);
+    bool provides(const FontFile& file, std::u32string_view characters);
     /// Opened at a size once and kept; none for a face of the system that cannot be opened, which is then
     /// refused. Throws for a file of the game's.
     Face* face(const FontFile& file, double pixelSize);
@@ -72,8 +83,8 @@ private:
 
     std::deque<FontFile> gameFiles;  ///< each of the game's font files once, for the styles that share them
     EnumArray<Font, Style, kFontCount> styles;
-    /// For each style, the file that draws each character met that its own font lacks.
-    EnumArray<Font, std::unordered_map<char32_t, const FontFile*>, kFontCount> chosen;
+    /// For each style, the file that draws each stretch of characters met that its own font lacks, or none.
+    EnumArray<Font, std::unordered_map<std::u32string, const FontFile*>, kFontCount> chosen;
     FontFallbacks fallbacks;
     std::map<std::pair<const FontFile*, int>, Face> faces;
 };
