@@ -118,6 +118,43 @@ TEST_F(SdlFontsTest, DrawsALetterWithMarksTypedApartAsTheComposedLetter) {
     EXPECT_EQ(picture("NGUYỄN", Font::Impact), picture("NGUYE\u0302\u0303N", Font::Impact));
 }
 
+/// How far below the baseline that the line reports the ink of its first letter ends, in pixels.
+int sinksBy(const SdlFonts::Line& line) {
+    constexpr int kFirstColumns = 6;
+    const SurfacePtr argb(SDL_ConvertSurfaceFormat(line.surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    int lowest = -1;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        if (std::any_of(row, row + std::min(argb->w, kFirstColumns),
+                        [](Uint32 pixel) { return pixel >> 24 != 0; })) {
+            lowest = y;
+        }
+    }
+    return lowest + 1 - line.baseline;
+}
+
+TEST_F(SdlFontsTest, KeepsTheBaselineWhereverALetterRisesAboveTheFace) {
+    struct Risen {
+        const char* plain;
+        const char* risen;
+        Font font;
+    };
+    const Risen cases[] = {
+        {"NGUYEN", "NGUYỄN", Font::Impact},
+        {"MR. AKESSON JOINS REDS!", "MR. ÅKESSON JOINS REDS!", Font::Impact},
+        {"J. Nguyen", "J. Nguyễn", Font::FuturaBold},
+        // Marks stacked as they may be typed: the highest are cut off, and the line stays in its box.
+        {"N", "N\u0307\u0307\u0307\u0307\u0307\u0307\u0307\u0307", Font::FuturaBold},
+        {"כהן", "כ\u0307\u0307\u0307\u0307\u0307\u0307\u0307\u0307הן", Font::FuturaBold},
+    };
+    for (const auto& [plain, risen, font] : cases) {
+        const SdlFonts::Line line = fonts.render(risen, font, kSize, kInk);
+        EXPECT_EQ(sinksBy(line), sinksBy(fonts.render(plain, font, kSize, kInk))) << risen;
+        EXPECT_LE(line.baseline, std::ceil(kSize * 1.2)) << risen;
+    }
+}
+
 /// Runs in a process of its own, whose system has only two faces for Hebrew, copied into a folder that the
 /// test then empties.
 TEST(SdlFontsDeathTest, CountsAFaceOfTheSystemThatCannotBeOpenedAsNotFound) {

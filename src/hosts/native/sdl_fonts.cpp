@@ -31,6 +31,44 @@ constexpr std::size_t kMostFaces = 64;
 constexpr int kDotsPerInch = 18;
 constexpr int kPointsPerPixel = 72 / kDotsPerInch;
 
+/// How far a line may rise above its baseline, in font sizes: the tallest letters of any script with their
+/// marks. What is stacked higher is cut off, so that the line keeps its place and stays within its box.
+constexpr double kHighestRise = 1.2;
+
+bool inkInRow(const SDL_Surface& picture, int y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + y * picture.pitch);
+    return std::any_of(row, row + picture.w, [](Uint32 pixel) { return (pixel >> 24) != 0; });
+}
+
+/// A mark drawn below the letter, by its canonical combining class.
+bool isMarkBelow(char32_t character) {
+    switch (hb_unicode_combining_class(hb_unicode_funcs_get_default(), character)) {
+        case HB_UNICODE_COMBINING_CLASS_ATTACHED_BELOW_LEFT:
+        case HB_UNICODE_COMBINING_CLASS_ATTACHED_BELOW:
+        case HB_UNICODE_COMBINING_CLASS_BELOW_LEFT:
+        case HB_UNICODE_COMBINING_CLASS_BELOW:
+        case HB_UNICODE_COMBINING_CLASS_BELOW_RIGHT:
+        case HB_UNICODE_COMBINING_CLASS_DOUBLE_BELOW: return true;
+        default: return false;
+    }
+}
+
+/// How far SDL_ttf has moved a run down in its picture, in pixels, to make room for what rises above the
+/// face's ascent: the picture is then taller than the face, with ink in its top row. What sinks below the
+/// face makes the picture taller too, so where there is ink in the bottom row as well, the run is measured
+/// again without its marks below the letters.
+int risen(TTF_Font* font, const std::string& text, const SDL_Surface& picture) {
+    const int taller = picture.h - TTF_FontHeight(font);
+    if (taller <= 0 || !inkInRow(picture, 0)) return 0;
+    if (!inkInRow(picture, picture.h - 1)) return taller;
+    std::u32string above = decode(text);
+    std::erase_if(above, isMarkBelow);
+    int height = 0;
+    TTF_SizeUTF8(font, encode(above).c_str(), nullptr, &height);
+    return std::clamp(height - TTF_FontHeight(font), 0, taller);
+}
+
 /// Where the cluster that begins at `begin` ends: a character and the marks and joiners after it, which are
 /// drawn from one face.
 std::size_t clusterEnd(std::u32string_view characters, std::size_t begin) {
@@ -110,22 +148,26 @@ SdlFonts::Line SdlFonts::render(const std::string& text, Font font, double pixel
     int below = 0;
     for (const Run& run : runsOf(text, font, pixelSize)) {
         TTF_Font* shaped = ready(run);
-        Line piece{SurfacePtr(TTF_RenderUTF8_Blended(shaped, run.text.c_str(), ink)), TTF_FontAscent(shaped)};
+        Line piece{SurfacePtr(TTF_RenderUTF8_Blended(shaped, run.text.c_str(), ink)), 0};
         if (!piece.surface) continue;
+        piece.baseline = TTF_FontAscent(shaped) + risen(shaped, run.text, *piece.surface);
         width += piece.surface->w;
         above = std::max(above, piece.baseline);
         below = std::max(below, piece.surface->h - piece.baseline);
         pieces.push_back(std::move(piece));
     }
-    if (pieces.size() <= 1) return pieces.empty() ? Line{} : std::move(pieces.front());
+    const int highest = static_cast<int>(std::ceil(pixelSize * kHighestRise));
+    if (pieces.size() == 1 && above <= highest) return std::move(pieces.front());
+    if (pieces.empty()) return {};
 
+    above = std::min(above, highest);
     Line line{
         SurfacePtr(made(SDL_CreateRGBSurfaceWithFormat(0, width, above + below, 32, SDL_PIXELFORMAT_ARGB8888),
                         "draw a text")),
         above};
     int x = 0;
     for (const Line& piece : pieces) {
-        SDL_Rect place{x, above - piece.baseline, 0, 0};
+        SDL_Rect place{x, above - piece.baseline, 0, 0};  // above the top, what rises highest is cut off
         SDL_SetSurfaceBlendMode(piece.surface.get(), SDL_BLENDMODE_NONE);
         SDL_BlitSurface(piece.surface.get(), nullptr, line.surface.get(), &place);
         x += piece.surface->w;

@@ -21,7 +21,7 @@ class SdlFonts {
 public:
     struct Line {
         SurfacePtr surface;  ///< none when there is nothing to see
-        int baseline = 0;
+        int baseline = 0;    ///< from the top, in pixels, wherever the letters above it rise to
     };
 
     /// Throws when a font is missing.
@@ -33,6 +33,8 @@ public:
     /// At a font size of 1.
     double width(const std::string& text, Font font);
 
+    /// Marks stacked higher than the tallest letters of any script are cut off, so that the line keeps its
+    /// baseline and its box.
     Line render(const std::string& text, Font font, double pixelSize, std::uint32_t rgb);
 
 private:
