@@ -46,6 +46,7 @@ void TextField::replaceText(std::string_view typed) {
     std::u32string kept = decode(composed(typed));
     std::erase_if(kept, isControlCharacter);
     text = cutCharacters(encode(kept), 0, maxCharacters);
+    composing.clear();
     age = 0;
     if (onChange) onChange();
 }
@@ -54,17 +55,27 @@ void TextField::eraseLast() {
     replaceText(characters(text, 0, characterCount(text) - 1));
 }
 
-void TextField::paintText(const Painter& painter, const Rect& place, Color caret) const {
-    const Rect written = painter.text(text, place, style);
-    if (!focused || age / kBlinkTicks % 2 == 1) return;
-
-    painter.fill(Rect::around({caretX(painter, written, place), place.centre().y}, 2, style.size), caret);
+void TextField::compose(std::string_view typed) {
+    std::u32string kept = decode(typed);
+    std::erase_if(kept, isControlCharacter);
+    composing = encode(kept);
+    age = 0;
 }
 
-double TextField::caretX(const Painter& painter, const Rect& written, const Rect& place) const {
-    const std::size_t first = text.find_first_not_of(' ');
+void TextField::paintText(const Painter& painter, const Rect& place, Color caret) const {
+    const std::string line = shown();
+    const Rect written = painter.text(line, place, style);
+    caretBox = Rect::around({caretX(painter, line, written, place), place.centre().y}, 2, style.size);
+    if (focused && age / kBlinkTicks % 2 == 0) painter.fill(caretBox, caret);
+}
+
+double TextField::caretX(const Painter& painter, std::string_view shownText, const Rect& written,
+                         const Rect& place) const {
+    const std::size_t first = shownText.find_first_not_of(' ');
     const std::u32string line =
-        first == std::string::npos ? U"" : decode(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+        first == std::string::npos
+            ? U""
+            : decode(shownText.substr(first, shownText.find_last_not_of(' ') + 1 - first));
     const std::size_t run = finalRightToLeftRun(line);
     if (run < line.size()) {
         // Measured as the line less the run, since a measure of the text before the run would drop its
@@ -74,7 +85,7 @@ double TextField::caretX(const Painter& painter, const Rect& written, const Rect
         if (width > 0) return written.x + written.w * (width - runWidth) / width - 1;  // clear of its letters
     }
     // Blanks at the end are not drawn, but the caret stands behind them.
-    const std::size_t blanks = text.size() - (text.find_last_not_of(' ') + 1);
+    const std::size_t blanks = shownText.size() - (shownText.find_last_not_of(' ') + 1);
     return std::min(written.right() + static_cast<double>(blanks) * style.size / 4, place.right()) + 3;
 }
 

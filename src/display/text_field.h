@@ -13,6 +13,15 @@ public:
     void replaceText(std::string_view typed);
     void append(std::string_view typed) { replaceText(text + std::string(typed)); }
     void eraseLast();
+    /// What an input method is composing, shown at the caret, while the field has the keyboard, until the
+    /// method commits its text, which then replaces it, or drops it.
+    void compose(std::string_view typed);
+    const std::string& composition() const { return composing; }
+    /// Where the caret stood when last painted, in the field's own units.
+    const Rect& caret() const { return caretBox; }
+
+    /// The text with the composition, as shown.
+    Readout readout() const override { return {shown(), style.color, frame}; }
 
     const int maxCharacters;
     bool focused = false;
@@ -25,9 +34,14 @@ protected:
     void paint(const Painter& painter) const override { paintText(painter, area(), style.color); }
 
 private:
-    /// Where the next letter will appear: behind the text, or at the left of a right-to-left run that ends
-    /// it.
-    double caretX(const Painter& painter, const Rect& written, const Rect& place) const;
+    /// Where the next letter will appear in the text as shown: behind it, or at the left of a right-to-left
+    /// run that ends it.
+    double caretX(const Painter& painter, std::string_view shownText, const Rect& written,
+                  const Rect& place) const;
+    std::string shown() const { return focused ? text + composing : text; }
+
+    std::string composing;
+    mutable Rect caretBox;
 };
 
 }  // namespace boots

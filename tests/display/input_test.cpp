@@ -95,6 +95,24 @@ TEST_F(Input, TheCaretStandsWhereTheNextLetterWillAppear) {
     }
 }
 
+TEST_F(Input, AnInputMethodsCompositionShowsAtTheCaretUntilItIsCommitted) {
+    auto& field = root.add<TextField>("", {0, 0, 200, 50}, TextStyle{}, "Ōe", 4);
+    press(10, 10);
+    stage.draw();
+    const double caret = field.caret().x;
+    field.compose("shan");
+    stage.draw();
+    EXPECT_EQ(field.readout().text, "Ōeshan");
+    EXPECT_EQ(field.text, "Ōe");
+    EXPECT_GT(field.caret().x, caret);
+
+    field.append("山");
+    EXPECT_EQ(field.readout().text, "Ōe山");
+    field.compose("da");
+    press(300, 10);
+    EXPECT_EQ(field.readout().text, "Ōe山");
+}
+
 TEST_F(Input, AHeldFingerScrollsAListAndThenSelectsNoRow) {
     auto& list = root.add<ListControl>("", {0, 0, 200, 210}, 70, 3.5);
     std::vector<int> painted;

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <thread>
+#include <tuple>
 
 namespace boots {
 namespace {
@@ -45,6 +46,8 @@ DesktopHost::Video::Video() {
 #endif
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // An input method's composition of any length comes whole, in SDL_TEXTEDITING_EXT.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open a display: ") + SDL_GetError());
     }
@@ -96,6 +99,13 @@ void DesktopHost::handle(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             if (TextField* field = app.stage().focusedField()) field->append(event.text.text);
             break;
+        case SDL_TEXTEDITING:
+            if (TextField* field = app.stage().focusedField()) field->compose(event.edit.text);
+            break;
+        case SDL_TEXTEDITING_EXT:
+            if (TextField* field = app.stage().focusedField()) field->compose(event.editExt.text);
+            SDL_free(event.editExt.text);
+            break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET: app.stage().forgetImages(); break;
         default: break;
@@ -115,6 +125,7 @@ void DesktopHost::handleWindow(const SDL_WindowEvent& event) {
 void DesktopHost::handleKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
     TextField* field = app.stage().focusedField();
+    if (field != nullptr && !field->composition().empty()) return;  // the keys are the input method's
     if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && event.repeat == 0) app.backKey();
     if (key == SDLK_BACKSPACE && field != nullptr) field->eraseLast();
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) app.stage().endEditing();
@@ -132,19 +143,43 @@ void DesktopHost::wheel(const SDL_MouseWheelEvent& event) {
     app.wheel(toStage(event.mouseX, event.mouseY), -distance);
 }
 
-Point DesktopHost::toStage(double windowX, double windowY) {
+double DesktopHost::pixelsPerPoint() {
     int windowWidth = 0;
     int pixelWidth = 0;
     SDL_GetWindowSize(window.get(), &windowWidth, nullptr);
     SDL_GetRendererOutputSize(renderer.get(), &pixelWidth, nullptr);
-    const double density = static_cast<double>(pixelWidth) / windowWidth;
+    return static_cast<double>(pixelWidth) / windowWidth;
+}
 
+Point DesktopHost::toStage(double windowX, double windowY) {
     const SDL_Rect stage = canvas.viewport();
+    const double density = pixelsPerPoint();
     return Point{windowX * density - stage.x, windowY * density - stage.y} / canvas.pixelsPerUnit();
 }
 
+SDL_Rect DesktopHost::toWindow(const Rect& onStage) {
+    const SDL_Rect stage = canvas.viewport();
+    const double density = pixelsPerPoint();
+    const auto inWindow = [&](double offset, double units) {
+        return static_cast<int>(std::lround((offset + units * canvas.pixelsPerUnit()) / density));
+    };
+    const int left = inWindow(stage.x, onStage.x);
+    const int top = inWindow(stage.y, onStage.y);
+    return {left, top, inWindow(stage.x, onStage.right()) - left, inWindow(stage.y, onStage.bottom()) - top};
+}
+
+/// An input method puts its window by the caret of the field being edited, as it would in any other program.
 void DesktopHost::followKeyboardFocus() {
-    const bool wanted = app.stage().focusedField() != nullptr;
+    const TextField* field = app.stage().focusedField();
+    if (field != nullptr) {
+        SDL_Rect place = toWindow(field->caret().moved(field->stageBox().origin()));
+        if (std::tie(place.x, place.y, place.w, place.h) !=
+            std::tie(inputPlace.x, inputPlace.y, inputPlace.w, inputPlace.h)) {
+            SDL_SetTextInputRect(&place);
+            inputPlace = place;
+        }
+    }
+    const bool wanted = field != nullptr;
     if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
     if (wanted) {
         SDL_StartTextInput();

@@ -39,8 +39,12 @@ private:
     void pointer(PointerEvent::Type type, int windowX, int windowY);
     void wheel(const SDL_MouseWheelEvent& event);
 
+    /// The renderer's pixels in a point of the window: 2 on a screen of double density.
+    double pixelsPerPoint();
     /// A point of the window on the stage.
     Point toStage(double windowX, double windowY);
+    /// A box of the stage in the window, in the window's points.
+    SDL_Rect toWindow(const Rect& onStage);
     void followKeyboardFocus();
 
     const Assets assets = installedAssets();
@@ -54,6 +58,7 @@ private:
     SystemClock clock;
     App app;
     bool running = true;
+    SDL_Rect inputPlace{};  ///< last given to the input method, in the window's points
 };
 
 }  // namespace boots
