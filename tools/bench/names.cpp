@@ -17,7 +17,7 @@ struct NamedCareer {
 /// A surname in the game's own fonts, and one in each script that other fonts of the system draw.
 constexpr NamedCareer kSurnames[] = {
     {"latin", "Okafor"}, {"chinese", "欧阳"}, {"hebrew", "כהן"}, {"arabic", "الحسيني"},
-    {"hindi", "शर्मा"},   {"thai", "ศรีสุข"},    {"emoji", "⚽"},
+    {"hindi", "शर्मा"},   {"thai", "ศรีสุข"},    {"emoji", "⚽"},    {"urdu", "لاہوری"},
 };
 
 void startCareer(Driver& driver, const char* surname) {
