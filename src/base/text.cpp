@@ -88,6 +88,10 @@ std::string composed(std::string_view text) {
     return encode(boots::composed(decode(text)));
 }
 
+std::string isolated(std::string_view name) {
+    return "\u2068" + std::string(name) + "\u2069";
+}
+
 std::string ordinal(int place) {
     constexpr std::array kPodium{"1st", "2nd", "3rd"};
     return place >= 1 && place <= 3 ? kPodium[place - 1] : std::to_string(place) + "th";

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/text.h"
+
 namespace boots {
 namespace {
 
@@ -11,9 +13,9 @@ bool awaitsWelcome(const CareerState& career) {
 
 std::string headlineOf(NewsKind kind, const std::string& name, const std::string& club) {
     switch (kind) {
-        case NewsKind::Released: return fmt::format("{} left!", name);
-        case NewsKind::Sold: return fmt::format("{} sold!", name);
-        default: return fmt::format("{} joins {}!", name, club);
+        case NewsKind::Released: return fmt::format("{} left!", isolated(name));
+        case NewsKind::Sold: return fmt::format("{} sold!", isolated(name));
+        default: return fmt::format("{} joins {}!", isolated(name), isolated(club));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/penalty_shootout.h"
 
+#include "base/text.h"
+
 namespace boots {
 namespace {
 
@@ -49,7 +51,7 @@ bool PenaltyShootout::isDecidedAfter(int kick) const {
 }
 
 std::string PenaltyShootout::kickerLine(const PenaltyKick& kick) const {
-    const std::string name = shortName(ply[kick.kicker].profile);
+    const std::string name = isolated(shortName(ply[kick.kicker].profile));
     switch (kick.state) {
         case KickState::BeingTaken: return name + " shoot...";
         case KickState::Scored: return name + " goal!";

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/text.h"
 #include "engine/steps.h"
 
 namespace boots {
@@ -49,9 +50,10 @@ void creditGoal(MatchState& match, Side side) {
         ++match.ply[match.paser->code].matchStats.assists;
     }
     match.anim.scorer = code;
-    match.anim.txtScorer = shortName(scorer.profile) + " scored!!";
-    team.textScoreboard += fmt::format("{}.{}({}'), ", initial(scorer.profile.givenName),
-                                       unframed(scorer.profile.surname), match.clok);
+    match.anim.txtScorer = isolated(shortName(scorer.profile)) + " scored!!";
+    team.textScoreboard += fmt::format(
+        "{}({}'), ", isolated(initial(scorer.profile.givenName) + '.' + unframed(scorer.profile.surname)),
+        match.clok);
 }
 
 void giveGoal(MatchState& match, Side side) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "matchday/line_up.h"
 
 namespace boots {
@@ -45,36 +46,37 @@ bool playsDefensively(const Game& game) {
 Tip tiredStarter(const Game& game) {
     for (int slot = kStarters - 1; slot >= 0; --slot) {
         const PlayerRecord& player = starter(game, slot);
-        if (conditionOf(player) < 45) return fmt::format("Tips: '{}' seems tired.", player.profile.surname);
+        if (conditionOf(player) < 45)
+            return fmt::format("Tips: '{}' seems tired.", isolated(player.profile.surname));
     }
     return {};
 }
 
 Tip strongOpponent(const Game& game) {
     if (playsDefensively(game) || levelsBehind(game) <= kLevelGap) return {};
-    return fmt::format("Play defensively vs strong team {}.", game.btm().teamInfo.teamName);
+    return fmt::format("Play defensively vs strong team {}.", isolated(game.btm().teamInfo.teamName));
 }
 
 Tip makeshiftStriker(const Game& game) {
     const PlayerRecord& player = starter(game, kStrikerSlot);
     if (lineLetter(player.profile.position) == Line::Forward || player.abilities[Ability::Attack] > 2)
         return {};
-    return fmt::format("Tips: Suggest '{}' not to play FC.", player.profile.surname);
+    return fmt::format("Tips: Suggest '{}' not to play FC.", isolated(player.profile.surname));
 }
 
 Tip makeshiftKeeper(const Game& game) {
     const PlayerRecord& player = starter(game, 0);
     if (!isMakeshiftKeeper(player)) return {};
-    return fmt::format("Tips: Suggest '{}' not to play GK.", player.profile.surname);
+    return fmt::format("Tips: Suggest '{}' not to play GK.", isolated(player.profile.surname));
 }
 
 Tip wrongFoot(const Game& game) {
     const PlayerProfile& right = starter(game, kRightMidfieldSlot).profile;
     const PlayerProfile& left = starter(game, kLeftMidfieldSlot).profile;
     if (right.foot == Foot::Left)
-        return fmt::format("Tips: '{}' is a left footer on right-side.", right.surname);
+        return fmt::format("Tips: '{}' is a left footer on right-side.", isolated(right.surname));
     if (left.foot == Foot::Right)
-        return fmt::format("Tips: '{}' is a right footer on left-side.", left.surname);
+        return fmt::format("Tips: '{}' is a right footer on left-side.", isolated(left.surname));
     return {};
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/text.h"
+
 namespace boots {
 namespace {
 
@@ -44,7 +46,8 @@ void rateMatch(Game& game, Interval interval) {
     });
 
     const std::optional<LineupPlace> best = manOfTheMatch(game);
-    outcome.textMOTM = best ? shortName(game.playerAt(game.club(best->side), best->slot).profile) : "";
+    outcome.textMOTM =
+        best ? isolated(shortName(game.playerAt(game.club(best->side), best->slot).profile)) : "";
 }
 
 std::optional<LineupPlace> manOfTheMatch(const Game& game) {

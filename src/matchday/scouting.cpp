@@ -79,7 +79,8 @@ std::string nameLabel(const Game& game, int slot) {
         return cutCharacters(surname, 0, kNameLength);
     }
     const PlayerRecord& marker = game.playerAt(game.atm(), markingPair(markingOption).markerSlot);
-    return fmt::format("[{}]{}", cutCharacters(marker.profile.surname, 1, kMarkerLength), surname);
+    return fmt::format("[{}]{}", isolated(cutCharacters(marker.profile.surname, 1, kMarkerLength)),
+                       isolated(surname));
 }
 
 std::string_view scoutingTag(const Game& game, int slot) {

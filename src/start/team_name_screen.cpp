@@ -1,5 +1,6 @@
 #include "start/team_name_screen.h"
 
+#include "base/text.h"
 #include "start/scenes.h"
 #include "state/creation.h"
 
@@ -48,7 +49,7 @@ void TeamNameScreen::addManager() {
         "", kTable, [this](const Painter& painter) { paintPressTable(painter, kTable.w, userKit()); });
     Node& plate = add<Panel>("", kNamePlate, kInk);
     plate.add<Label>("txtManagerName", plate.area().inset(16, 8), headline(40).centred(),
-                     "Mr." + profile.surname);
+                     "Mr." + isolated(profile.surname));
     enterInTurn({&aboveTable, &table, &plate});
 }
 

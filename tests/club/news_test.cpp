@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "support/fixtures.h"
 
 namespace boots {
@@ -13,9 +14,11 @@ TEST(News, TheWelcomeComesBeforeTheFirstCard) {
     EXPECT_FALSE(waitingStory(game));
 
     game.career.joinPly = {true, AICode1, NewsKind::Bought};
-    EXPECT_EQ(waitingStory(game).value().headline, "Mr. Marlow joins Hivebury !");
+    EXPECT_EQ(waitingStory(game).value().headline,
+              isolated("Mr. Marlow") + " joins " + isolated("Hivebury ") + "!");
     EXPECT_EQ(dismissStory(game.career), AfterNews::MoreNews);
-    EXPECT_EQ(waitingStory(game).value().headline, "J. Easy joins Hivebury !");
+    EXPECT_EQ(waitingStory(game).value().headline,
+              isolated("J. Easy") + " joins " + isolated("Hivebury ") + "!");
     EXPECT_EQ(dismissStory(game.career), AfterNews::Hub);
     EXPECT_FALSE(waitingStory(game));
 }
@@ -24,8 +27,8 @@ TEST(News, AfterTheFirstMatchThereIsNoWelcome) {
     Game game = launchedGame();
     game.career.day = 1;
     game.career.numUpgradeLimit = 3;
-    for (const auto& [kind, headline] :
-         {std::pair{NewsKind::Released, "J. Easy left!"}, {NewsKind::Sold, "J. Easy sold!"}}) {
+    for (const auto& [kind, headline] : {std::pair{NewsKind::Released, isolated("J. Easy") + " left!"},
+                                         {NewsKind::Sold, isolated("J. Easy") + " sold!"}}) {
         game.career.joinPly = {true, AICode1, kind};
         EXPECT_EQ(waitingStory(game).value().headline, headline);
         EXPECT_EQ(dismissStory(game.career), AfterNews::Hub);

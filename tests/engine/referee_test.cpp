@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "scenario.h"
 
 namespace boots {
@@ -55,8 +56,8 @@ TEST(Goals, AreCountedByTheBannerWhichRestartsWithNothingLeftOver) {
     s.match.paser = Credit{Side::A, s.match.code(Side::A, 7)};
     scoreGoal(s, Side::A);
     s.a.isFreezed = s.match.shting = s.match.isOffside = true;
-    EXPECT_EQ(s.match.anim.txtScorer, "A. No10 scored!!");
-    EXPECT_EQ(s.a.textScoreboard, "A.No10(70'), ");
+    EXPECT_EQ(s.match.anim.txtScorer, isolated("A. No10") + " scored!!");
+    EXPECT_EQ(s.a.textScoreboard, isolated("A.No10") + "(70'), ");
     EXPECT_EQ(s.stats(Side::A, 7).assists, 1);
     EXPECT_EQ(s.match.managerPoint, 2);
     s.playToBannerFrame(103);

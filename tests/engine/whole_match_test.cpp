@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "base/text.h"
 #include "engine/autoplay/autoplay.h"
 #include "engine/penalty_shootout.h"
 #include "scenario.h"
@@ -91,7 +92,7 @@ TEST(Shootout, AnnouncesEachKickerBeforeHisKick) {
     Random random(2);
     PenaltyShootout shootout(trial.clubs[Side::A], trial.clubs[Side::B], trial.ply, random);
     while (shootout.currentFrame() < 97) shootout.tick();
-    EXPECT_EQ(shootout.kickerLine(shootout.kicks()[1]), "B. No6 shoot...");
+    EXPECT_EQ(shootout.kickerLine(shootout.kicks()[1]), isolated("B. No6") + " shoot...");
     EXPECT_EQ(shootout.kickerLine(shootout.kicks()[2]), "");
     EXPECT_EQ(shootout.resultLine(), "");
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "base/text.h"
 #include "playthrough/match_day.h"
 #include "playthrough/record_mutator.h"
 #include "playthrough/resuming.h"
@@ -78,7 +79,7 @@ TEST(Creation, AChallengeCareerKeepsEveryChoiceMadeOnTheWay) {
     driver.tap("btnPrevFrame");
     driver.tap("btnFavTeamNext");
     driver.tap("btnCreate02");
-    EXPECT_EQ(driver.text("txtManagerName"), "Mr. Ōe ");
+    EXPECT_EQ(driver.text("txtManagerName"), "Mr." + isolated(" Ōe "));
     EXPECT_EQ(driver.text("txtMyTeam"), ' ' + builtInName(48) + " B");
 
     const std::vector<PlayerCode> cards = createAndReadNews(driver);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "club/daily_bonus.h"
 #include "playthrough/creation.h"
 
@@ -91,7 +92,8 @@ TEST_F(Hub, CountsOffersButNotListedPlayers) {
     game.playerAt(game.atm(), 6).profile.scoutState = ScoutState::Listed;
     revisit();
     EXPECT_EQ(driver.control("animNotify4").frame, 6);
-    EXPECT_EQ(driver.text("txtOffered"), "Offer: " + shortName(game.playerAt(game.atm(), 5).profile));
+    EXPECT_EQ(driver.text("txtOffered"),
+              "Offer: " + isolated(shortName(game.playerAt(game.atm(), 5).profile)));
 }
 
 TEST_F(Hub, RestsThroughACupWeekAndStopsAtTheEndOfTheYear) {

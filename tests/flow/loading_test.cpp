@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "base/text.h"
 #include "playthrough/creation.h"
 #include "season/screens/tip_cards.h"
 #include "season/screens/tips.h"
@@ -30,7 +31,7 @@ protected:
 TEST_F(Loading, ANewClubWelcomesItsManagerAndThenItsStar) {
     startCareer(true);
     driver.until("newsScreen");
-    EXPECT_TRUE(driver.text("txtSignningPly").starts_with("Mr. Marlow joins "));
+    EXPECT_TRUE(driver.text("txtSignningPly").starts_with(isolated("Mr. Marlow") + " joins "));
     EXPECT_EQ(driver.text("txtPlyAge0"), "25 age, 170cm, Right ft");
     EXPECT_EQ(driver.control("animManager").frame, 2);
 

@@ -13,6 +13,10 @@ struct Drawn {
     bool operator==(const Drawn&) const = default;
 };
 
+void PrintTo(const Drawn& run, std::ostream* out) {
+    *out << '"' << run.text << '"' << (run.rightToLeft ? " from the right" : "");
+}
+
 struct OrderCase {
     const char* line;
     std::vector<int> fonts;  ///< of each character; none for one font throughout
@@ -46,6 +50,33 @@ TEST(LineOrder, PutsRightToLeftWordsAndTheirNumbersInReadingOrder) {
     };
     for (const OrderCase& example : cases) {
         EXPECT_EQ(drawn(example), example.fromTheLeft) << example.line;
+    }
+}
+
+TEST(LineOrder, KeepsAnIsolatedNameToItselfInTheSentenceAroundIt) {
+    const struct {
+        std::string line;
+        std::vector<Drawn> fromTheLeft;
+    } cases[] = {
+        // The minute stays after the surname, and the next scorer after it.
+        {isolated("D.כהן") + "(26'), " + isolated("J.Marlow") + "(64')",
+         {{"\u2068", false},
+          {"D.", false},
+          {"כהן", true},
+          {"\u2069(26'), \u2068", false},
+          {"J.Marlow", false},
+          {"\u2069(64')", false}}},
+        // A surname that turns everything after it round turns nothing outside itself.
+        {isolated("Mr. Ev\u202Eil") + " JOINS " + isolated("REDS") + "!",
+         {{"\u2068", false},
+          {"Mr. Ev\u202E", false},
+          {"il", true},
+          {"\u2069 JOINS \u2068", false},
+          {"REDS", false},
+          {"\u2069!", false}}},
+    };
+    for (const auto& example : cases) {
+        EXPECT_EQ(drawn({example.line.c_str(), {}, {}}), example.fromTheLeft) << example.line;
     }
 }
 

@@ -99,6 +99,15 @@ TEST_F(SdlFontsTest, MeasuresWhatItDraws) {
     }
 }
 
+TEST_F(SdlFontsTest, DrawsAndMeasuresNothingForTheMarksThatIsolateAName) {
+    for (const char* name : {"Okafor", "D. כהן", "محمد", "Nguyễn"}) {
+        for (const Font font : {Font::Impact, Font::Futura, Font::FuturaBold}) {
+            EXPECT_EQ(picture(isolated(name), font), picture(name, font)) << name;
+            EXPECT_EQ(fonts.width(isolated(name), font), fonts.width(name, font)) << name;
+        }
+    }
+}
+
 TEST_F(SdlFontsTest, JoinsArabicAndTheConjunctsOfDevanagari) {
     // A zero-width non-joiner keeps letters apart that shaping would join.
     constexpr const char* kJoinedAndApart[][2] = {

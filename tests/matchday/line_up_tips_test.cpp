@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "match_day_fixture.h"
 
 namespace boots {
@@ -23,17 +24,17 @@ TEST(LineUpTip, EachNewFaultOverrulesTheOnesBefore) {
     setCondition(game, 70);
     EXPECT_EQ(lineUpTip(game), "Tips: Your team is tired, suggest to sub players.");
     starter(7).profile.foot = Foot::Right;
-    EXPECT_EQ(lineUpTip(game), "Tips: ' P8 ' is a right footer on left-side.");
+    EXPECT_EQ(lineUpTip(game), "Tips: '" + isolated(" P8 ") + "' is a right footer on left-side.");
     starter(8).profile.foot = Foot::Left;
-    EXPECT_EQ(lineUpTip(game), "Tips: ' P9 ' is a left footer on right-side.");
+    EXPECT_EQ(lineUpTip(game), "Tips: '" + isolated(" P9 ") + "' is a left footer on right-side.");
     starter(0).abilities[Ability::GKKeeping] = 2;
-    EXPECT_EQ(lineUpTip(game), "Tips: Suggest ' P1 ' not to play GK.");
+    EXPECT_EQ(lineUpTip(game), "Tips: Suggest '" + isolated(" P1 ") + "' not to play GK.");
     starter(10).abilities[Ability::Attack] = 2;
-    EXPECT_EQ(lineUpTip(game), "Tips: Suggest ' P11 ' not to play FC.");
+    EXPECT_EQ(lineUpTip(game), "Tips: Suggest '" + isolated(" P11 ") + "' not to play FC.");
     game.btm().teamInfo = {.teamName = "Hivebury ", .strength = 660};
-    EXPECT_EQ(lineUpTip(game), "Play defensively vs strong team Hivebury .");
+    EXPECT_EQ(lineUpTip(game), "Play defensively vs strong team " + isolated("Hivebury ") + ".");
     starter(2).squadStats = starter(9).squadStats = SquadStats{.condition = 44};
-    EXPECT_EQ(lineUpTip(game), "Tips: ' P10 ' seems tired.");
+    EXPECT_EQ(lineUpTip(game), "Tips: '" + isolated(" P10 ") + "' seems tired.");
 }
 
 TEST(LineUpTip, NothingIsSaidAtTheLimits) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "match_day_fixture.h"
 
 namespace boots {
@@ -51,7 +52,7 @@ TEST(Scouting, NamesAreCutExceptTheMarkedMans) {
     for (const int slot : {9, 10}) game.playerAt(game.btm(), slot).profile.surname = " Featherstonehaugh ";
     game.tactics.atmTactics.markingOption = 4;
     EXPECT_EQ(nameLabel(game, 9), "Feathersto");
-    EXPECT_EQ(nameLabel(game, 10), "[Åber]Featherstonehaugh");
+    EXPECT_EQ(nameLabel(game, 10), "[" + isolated("Åber") + "]" + isolated("Featherstonehaugh"));
 }
 
 TEST(Scouting, StrongPlayers) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "support/fixtures.h"
 
 namespace boots {
@@ -65,7 +66,7 @@ TEST_F(Statistics, EachSideIsRatedByItsOwnScoreAndTheOpponentsBenchNotAtAll) {
 
     EXPECT_EQ(stats(Side::A, 13).matchRating, 6);
     EXPECT_EQ(stats(Side::B, 10).matchRating, 4);
-    EXPECT_EQ(outcome.textMOTM, "A. No0");
+    EXPECT_EQ(outcome.textMOTM, isolated("A. No0"));
     EXPECT_EQ(statRows(game, Side::B, Interval::FullTime).size(), kStarters);
 }
 

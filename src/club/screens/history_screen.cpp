@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "club/match_start.h"
 #include "club/screens/cup_mark.h"
 #include "club/season_review.h"
@@ -30,7 +31,7 @@ constexpr Rect kClubCard{720, 92, 400, 372};
 constexpr Rect kCardsPanel{720, 472, 400, 76};
 
 std::string teamText(const TeamRecord& club) {
-    return fmt::format("{} [{}]", club.teamInfo.teamName, club.teamInfo.strength);
+    return fmt::format("{} [{}]", isolated(club.teamInfo.teamName), club.teamInfo.strength);
 }
 
 std::string lastResult(const CareerState& career, int step) {

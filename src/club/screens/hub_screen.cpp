@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "club/daily_bonus.h"
 #include "club/market.h"
 #include "club/match_start.h"
@@ -169,8 +170,9 @@ void HubScreen::addSquadButton() {
     const std::vector<PlayerCode> offers = unlistedOffers(game());
     auto& btnToSell = addMenuButton("btnToSell", kSquadButton, inKit(Art("props/squad"), userKit()), "Squad",
                                     !offers.empty());
-    btnToSell.add<Label>("txtOffered", kMenuNote, kMenuNoteStyle,
-                         offers.empty() ? "" : "Offer: " + shortName(game().ply[offers.back()].profile));
+    btnToSell.add<Label>(
+        "txtOffered", kMenuNote, kMenuNoteStyle,
+        offers.empty() ? "" : "Offer: " + isolated(shortName(game().ply[offers.back()].profile)));
     addBadge(btnToSell, "animNotify4", static_cast<int>(offers.size()), kMostPlayersCounted);
     leadTo(btnToSell, ScreenId::squadListScreen);
 }

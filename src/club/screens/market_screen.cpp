@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "widgets/links.h"
 
 namespace boots {
@@ -197,7 +198,7 @@ void MarketScreen::showVerdict(BuyVerdict verdict, const PlayerProfile& profile)
         {SquadNotice::Nothing, SquadNotice::Nothing, SquadNotice::TooDear, SquadNotice::SquadFull}};
     const std::string cost = fmt::format("-${}", profile.marketValue);
     btnBuy.show(verdict == BuyVerdict::Allowed);
-    txtPlyName.text = shortName(profile) + ' ' + cost;
+    txtPlyName.text = isolated(shortName(profile)) + ' ' + cost;
     txtPlyMoney.text = btnBuy.visible ? cost : "";
     notCollected.text = verdict == BuyVerdict::NotForSale ? "Not collected yet" : "";
     txtSquadFull.frame = kNoticeLooks[verdict];

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "matchday/scouting.h"
 #include "widgets/player_card.h"
 
@@ -88,7 +89,8 @@ void TacticsPanel::showMarking(std::string_view link) {
     }
     const MarkingPair pair = markingPair(markingOption);
     cmbTactic4.value.text = opponentStarter(game, pair.opponentSlot).profile.surname;
-    cmbTactic4.detail.text = std::string(link) + game.playerAt(game.atm(), pair.markerSlot).profile.surname;
+    cmbTactic4.detail.text =
+        std::string(link) + isolated(game.playerAt(game.atm(), pair.markerSlot).profile.surname);
 }
 
 Chooser& TacticsPanel::addChooser(int number, std::string title, bool hasDetail) {
