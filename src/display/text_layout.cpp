@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/text.h"
+#include "display/text_direction.h"
 
 namespace boots {
 namespace {
@@ -112,7 +113,7 @@ private:
     /// The last resort.
     void shorten(std::string& text) const {
         for (int kept = characterCount(text) - 2; kept > 0 && widthOf(text) > box.w + 0.5; --kept) {
-            text = cutCharacters(text, 0, kept) + "…";
+            text = withEllipsis(cutCharacters(text, 0, kept));
         }
     }
 

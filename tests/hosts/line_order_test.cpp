@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "display/fake_canvas.h"
+#include "display/text_layout.h"
 
 namespace boots {
 namespace {
@@ -77,6 +79,28 @@ TEST(LineOrder, KeepsAnIsolatedNameToItselfInTheSentenceAroundIt) {
     };
     for (const auto& example : cases) {
         EXPECT_EQ(drawn({example.line.c_str(), {}, {}}), example.fromTheLeft) << example.line;
+    }
+}
+
+TEST(LineOrder, PutsTheEllipsisOfACutNameWhereItsLastWordEnds) {
+    const struct {
+        const char* name;
+        std::vector<Drawn> fromTheLeft;
+    } cases[] = {
+        {"Featherstonehaugh", {{"Featherst…", false}}},
+        // A right-to-left word ends on its left.
+        {"אברהם אבולעפיה", {{"אברהם אב…\u200F", true}}},
+        {"عبد الرحمن الحسيني", {{"عبد الرح…\u200F", true}}},
+        {"D. כהן-לוינשטיין", {{"D. ", false}, {"כהן-ל…\u200F", true}}},
+        // Cut in a word that reads from left to right, it stays on the right whatever came before.
+        {"כהן Featherstone", {{"כהן", true}, {" Feath…", false}}},
+    };
+    FakeCanvas canvas;
+    ImageCache metrics(canvas);
+    constexpr Rect kBox{0, 0, 40, 40};  // ten characters at 16 units, squeezed to a half
+    for (const auto& example : cases) {
+        const std::string cut = layOutText(metrics, example.name, kBox, {.size = 16}).lines.front().text;
+        EXPECT_EQ(drawn({cut.c_str(), {}, {}}), example.fromTheLeft) << example.name;
     }
 }
 

@@ -99,11 +99,17 @@ TEST_F(SdlFontsTest, MeasuresWhatItDraws) {
     }
 }
 
-TEST_F(SdlFontsTest, DrawsAndMeasuresNothingForTheMarksThatIsolateAName) {
-    for (const char* name : {"Okafor", "D. כהן", "محمد", "Nguyễn"}) {
+TEST_F(SdlFontsTest, DrawsAndMeasuresNothingForTheMarksOfDirection) {
+    const std::pair<std::string, std::string> kMarkedAndPlain[] = {
+        {isolated("Okafor"), "Okafor"},
+        {isolated("D. כהן"), "D. כהן"},
+        {isolated("Nguyễn"), "Nguyễn"},
+        {"محمد\u200F", "محمد"},
+    };
+    for (const auto& [marked, plain] : kMarkedAndPlain) {
         for (const Font font : {Font::Impact, Font::Futura, Font::FuturaBold}) {
-            EXPECT_EQ(picture(isolated(name), font), picture(name, font)) << name;
-            EXPECT_EQ(fonts.width(isolated(name), font), fonts.width(name, font)) << name;
+            EXPECT_EQ(picture(marked, font), picture(plain, font)) << plain;
+            EXPECT_EQ(fonts.width(marked, font), fonts.width(plain, font)) << plain;
         }
     }
 }
