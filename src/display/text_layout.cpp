@@ -13,6 +13,11 @@ constexpr double kSmallestSize = 16;
 constexpr double kComfortableSqueeze = 0.8;
 constexpr double kTightestSqueeze = 0.5;
 
+/// U+2066 LEFT-TO-RIGHT, U+2067 RIGHT-TO-LEFT and U+2068 FIRST STRONG ISOLATE, each closed by U+2069.
+constexpr char32_t kFirstIsolate = 0x2066;
+constexpr char32_t kLastIsolate = 0x2068;
+constexpr char32_t kIsolateEnd = 0x2069;
+
 /// In ems.
 constexpr EnumArray<Font, double, kFontCount> kCapitalHeight{{0.70, 0.68, 0.68, 1.0}};
 constexpr EnumArray<Font, double, kFontCount> kLineHeight{{0.98, 1.2, 1.2, 1.3}};
@@ -49,6 +54,7 @@ public:
             layout.size -= 1;
             breakIntoLines(text);
         }
+        reopenIsolates();
         fitWidth();
         place();
         return std::move(layout);
@@ -94,6 +100,20 @@ private:
             } else {
                 layout.lines.push_back({word});
             }
+        }
+    }
+
+    /// A name isolated from the sentence around it may be broken over lines: each line after the first opens
+    /// the isolates left open before it again, so that the name's direction stays inside it there too.
+    void reopenIsolates() {
+        int open = 0;
+        for (TextLine& line : layout.lines) {
+            const int carried = open;
+            for (const char32_t character : decode(line.text)) {
+                if (character >= kFirstIsolate && character <= kLastIsolate) ++open;
+                if (character == kIsolateEnd && open > 0) --open;
+            }
+            for (int count = 0; count < carried; ++count) line.text.insert(0, "\u2068");
         }
     }
 

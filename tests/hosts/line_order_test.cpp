@@ -104,5 +104,23 @@ TEST(LineOrder, PutsTheEllipsisOfACutNameWhereItsLastWordEnds) {
     }
 }
 
+TEST(LineOrder, KeepsAnIsolatedNameToItselfOnEachLineThatItIsBrokenOver) {
+    FakeCanvas canvas;
+    ImageCache metrics(canvas);
+    constexpr Rect kBox{0, 0, 96, 200};  // twelve characters at 16 units
+    const std::string headline = isolated("Mrs. Ann Ev\u202Eil") + " JOINS " + isolated("REDS") + "!";
+    std::vector<std::vector<Drawn>> lines;
+    for (const TextLine& line : layOutText(metrics, headline, kBox, TextStyle{.size = 16}.wrapped()).lines) {
+        lines.push_back(drawn({line.text.c_str(), {}, {}}));
+    }
+    const std::vector<std::vector<Drawn>> expected{
+        {{"\u2068", false}, {"Mrs. Ann", false}},
+        // The surname turns only itself round on the line that it begins.
+        {{"\u2068", false}, {"Ev\u202E", false}, {"il", true}, {"\u2069 JOINS", false}},
+        {{"\u2068", false}, {"REDS", false}, {"\u2069!", false}},
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 }  // namespace
 }  // namespace boots
