@@ -1,6 +1,6 @@
 import { Device, Speaker, records } from './devices.js';
 import { BackGesture, Keyboard, followFocus, followPointer, followWheel } from './input.js';
-import { FONTS, Screen } from './screen.js';
+import { FONTS, Screen, cssFont } from './screen.js';
 import { makeTicker } from './ticker.js';
 
 const byId = (id) => document.getElementById(id);
@@ -53,7 +53,7 @@ function bind(module) {
 async function load(devices) {
   const [[wasmBinary, assets]] = await Promise.all([
     download('boots.wasm', 'boots.data'),
-    ...FONTS.map((families) => document.fonts.load(`16px ${families}`)),
+    ...FONTS.map((_, font) => document.fonts.load(cssFont(font, 16))),
   ]);
   return bind(await window.createGame({ ...devices, wasmBinary, getPreloadedPackage: () => assets }));
 }

@@ -5,10 +5,18 @@ const STAGE_HEIGHT = 640;
 const NUMBERS_PER_COMMAND = 16;
 const MEASURING_SIZE = 200;
 
-/** In the order of the game's Font. */
-export const FONTS = ['Headline, FallbackBold', 'Body, Fallback', 'Strong, FallbackBold', 'Digits, Headline'];
+/**
+ * In the order of the game's Font, each with the weight of its own faces, so that the browser's fonts for the
+ * scripts that they lack are taken in that weight too.
+ */
+export const FONTS = [
+  { families: 'Headline, FallbackBold', weight: 700 },
+  { families: 'Body, Fallback', weight: 500 },
+  { families: 'Strong, FallbackBold', weight: 700 },
+  { families: 'Digits, Headline', weight: 700 },
+];
 
-const cssFont = (font, size) => `${size}px ${FONTS[font]}, sans-serif`;
+export const cssFont = (font, size) => `${FONTS[font].weight} ${size}px ${FONTS[font].families}, sans-serif`;
 const cssColor = (rgb) => `#${rgb.toString(16).padStart(6, '0')}`;
 
 function drawCommand(context, images, command) {
