@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/text.h"
 #include "season/screens/festivities.h"
 
 namespace boots {
@@ -111,7 +112,7 @@ void NewCardsScreen::addHeader() {
     const TeamRecord& opponent = game().btm();
     const PerSide<int>& score = game().matchDay.outcome.score;
     add<Crest>("icnCrestB", {16, 16, 64, 64}, opponent.teamInfo.kit);
-    add<Label>("txtBtmName", {90, 16, 290, 34}, headline(32), "vs " + opponent.teamInfo.teamName);
+    add<Label>("txtBtmName", {90, 16, 290, 34}, headline(32), "vs " + isolated(opponent.teamInfo.teamName));
     add<LevelBadge>("txtBtmLvl", {90, 54, 58, 26}, teamLevel(opponent));
     add<Label>("txtAtmScore", {154, 54, 30, 26}, headline(28).right(), std::to_string(score[Side::A]));
     add<Label>("", {184, 54, 20, 26}, headline(28, kMist).centred(), "-");
