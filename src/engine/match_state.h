@@ -88,7 +88,7 @@ struct TeamState {
     int score = 0;
     int shtboard = 0;  ///< shots
     int offsidecount = 0;
-    std::string textScoreboard;  ///< "J.Marlow(64'), " for each goal
+    std::string textScoreboard;  ///< "J.Marlow(64'), " for each goal, the name isolated
 
     Point& chaserPlace() { return figures[chaser]; }
     const Point& chaserPlace() const { return figures[chaser]; }

@@ -42,7 +42,7 @@ constexpr Verdict verdictOf(const PerSide<int>& goals) {
 struct MatchOutcome {
     PerSide<int> score;
     PerSide<int> penScore;                ///< 0:0 unless there was a shoot-out
-    PerSide<std::string> textScoreboard;  ///< the scorers: "J.Marlow(64'), " for each goal
+    PerSide<std::string> textScoreboard;  ///< the scorers: "J.Marlow(64'), " for each goal, the name isolated
     int managerPoint = 0;
     std::string textMOTM;  ///< the man of the match
 
