@@ -89,7 +89,11 @@ std::string composed(std::string_view text) {
 }
 
 std::string isolated(std::string_view name) {
-    return "\u2068" + std::string(name) + "\u2069";
+    const std::size_t first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::string(name);
+    const std::size_t end = name.find_last_not_of(' ') + 1;
+    return std::string(name.substr(0, first)) + "\u2068" + std::string(name.substr(first, end - first)) +
+           "\u2069" + std::string(name.substr(end));
 }
 
 std::string ordinal(int place) {

@@ -37,7 +37,8 @@ std::string composed(std::string_view text);
 
 /// A name as it goes into a sentence or a list, between U+2068 FIRST STRONG ISOLATE and U+2069 POP
 /// DIRECTIONAL ISOLATE: its own direction, and any direction marks that it holds, stay inside it and leave
-/// the words around it in their order. The two marks draw nothing.
+/// the words around it in their order. The two marks draw nothing. The blanks of a stored name, " Marlow ",
+/// stay outside, where they part it from the words beside it whichever way it reads.
 std::string isolated(std::string_view name);
 
 /// "1st", "2nd", "3rd", then the number followed by "th".

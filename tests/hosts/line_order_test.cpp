@@ -68,6 +68,8 @@ TEST(LineOrder, KeepsAnIsolatedNameToItselfInTheSentenceAroundIt) {
           {"\u2069(26'), \u2068", false},
           {"J.Marlow", false},
           {"\u2069(64')", false}}},
+        // The blanks of a stored surname stay in the sentence, between the title and the name.
+        {"Mr." + isolated(" כהן "), {{"Mr. \u2068", false}, {"כהן", true}, {"\u2069 ", false}}},
         // A surname that turns everything after it round turns nothing outside itself.
         {isolated("Mr. Ev\u202Eil") + " JOINS " + isolated("REDS") + "!",
          {{"\u2068", false},
