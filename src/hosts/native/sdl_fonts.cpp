@@ -1,11 +1,12 @@
 #include "hosts/native/sdl_fonts.h"
 
 #include <hb.h>
-#include <algorithm>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/text.h"
+#include "base/unicode.h"
 #include "hosts/native/line_order.h"
 
 namespace boots {
@@ -67,14 +68,6 @@ int risen(TTF_Font* font, const std::string& text, const SDL_Surface& picture) {
     int height = 0;
     TTF_SizeUTF8(font, encode(above).c_str(), nullptr, &height);
     return std::clamp(height - TTF_FontHeight(font), 0, taller);
-}
-
-/// Where the cluster that begins at `begin` ends: a character and the marks and joiners after it, which are
-/// drawn from one face.
-std::size_t clusterEnd(std::u32string_view characters, std::size_t begin) {
-    std::size_t end = begin + 1;
-    while (end < characters.size() && (isMark(characters[end]) || isFormatting(characters[end]))) ++end;
-    return end;
 }
 
 /// Characters of one script, with those of any script among them, and all of them letters or all symbols.
