@@ -17,9 +17,12 @@ void unlockAndOpenPage(ScreenContext& context, const std::string& address) {
 
 }  // namespace
 
-Button& addStoreButton(Node& parent, Point topLeft, ScreenContext& context) {
+Button& addStoreButton(Node& parent, Point topLeft, ScreenContext& context, Node::Handler then) {
     auto& button = parent.add<Button>("btnApp3", {topLeft.x, topLeft.y, 64, 64}, ButtonLook{.icon = "store"});
-    button.onClick([&context] { btnApp3Click(context); });
+    button.onClick([&context, then = std::move(then)] {
+        btnApp3Click(context);
+        if (then) then();
+    });
     return button;
 }
 

@@ -102,10 +102,7 @@ MarketScreen::MarketScreen(ScreenContext& context)
       txtPlyName(btnBuy.add<Label>("txtPlyName", {96, 0, 280, btnBuy.face().h}, strong(24, kInk).right())) {
     addBackButton("btnToMenu", "Transfer market").onClick([this] { moveTo(ScreenId::hubScreen); });
     // The store puts the classic clubs on the market, and so at once on this list.
-    addStoreButton(*this, {644, 16}, context).onClick([this] {
-        btnApp3Click(this->context);
-        showReport();
-    });
+    addStoreButton(*this, {644, 16}, context, [this] { showReport(); });
     purse.add<Label>("txtAtmMoney", {212, 44, 164, 56}, headline(56).right(),
                      fmt::format("${}", game().atm().teamInfo.money));
     txtError.show(context.build.developerControls);
