@@ -22,4 +22,21 @@ std::string withEllipsis(std::string_view kept) {
     return std::string(kept) + (endsRightToLeft(decode(kept)) ? "…\u200F" : "…");
 }
 
+std::size_t finalRightToLeftRun(std::u32string_view line) {
+    std::size_t start = line.size();
+    BidiClass strong = BidiClass::Left;
+    BidiClass previous = BidiClass::Neutral;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        BidiClass kind = bidiClass(line[i]);
+        if (kind == BidiClass::Mark) kind = previous;
+        if (kind == BidiClass::EuropeanNumber) kind = strong;
+        if (kind == BidiClass::ArabicNumber) kind = BidiClass::Right;
+        if (kind == BidiClass::Left) start = line.size();
+        if (kind == BidiClass::Right && start == line.size()) start = i;
+        if (kind == BidiClass::Left || kind == BidiClass::Right) strong = kind;
+        previous = kind;
+    }
+    return start;
+}
+
 }  // namespace boots

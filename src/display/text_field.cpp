@@ -1,7 +1,7 @@
 #include "display/text_field.h"
 
 #include "base/text.h"
-#include "base/unicode.h"
+#include "display/text_direction.h"
 
 namespace boots {
 namespace {
@@ -10,28 +10,6 @@ constexpr int kBlinkTicks = 16;
 
 bool isControlCharacter(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
-}
-
-/// Where the right-to-left run that ends a line begins, by the bidirectional algorithm in a line that reads
-/// from left to right; the line's length where it ends in left-to-right text. A letter typed next joins that
-/// run at its left. A number after right-to-left letters stands within their run, and after left-to-right
-/// ones (or at the start) reads left to right; a mark goes with the character before it; blanks and
-/// punctuation join the run only where right-to-left text comes before them.
-std::size_t finalRightToLeftRun(std::u32string_view line) {
-    std::size_t start = line.size();
-    BidiClass strong = BidiClass::Left;
-    BidiClass previous = BidiClass::Neutral;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        BidiClass kind = bidiClass(line[i]);
-        if (kind == BidiClass::Mark) kind = previous;
-        if (kind == BidiClass::EuropeanNumber) kind = strong;
-        if (kind == BidiClass::ArabicNumber) kind = BidiClass::Right;
-        if (kind == BidiClass::Left) start = line.size();
-        if (kind == BidiClass::Right && start == line.size()) start = i;
-        if (kind == BidiClass::Left || kind == BidiClass::Right) strong = kind;
-        previous = kind;
-    }
-    return start;
 }
 
 }  // namespace
