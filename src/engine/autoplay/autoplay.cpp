@@ -40,10 +40,10 @@ std::string reportLine(const MatchReport& report) {
         return fmt::format("[{},{}]", count[Side::A], count[Side::B]);
     };
     return fmt::format(R"({{"score":{},"shots":{},"passes":{},"offsides":{},"corners":{},"goalKicks":{},)"
-                       R"("freeKicks":{},"ticks":{},"longestQuiet":{},"kickOffGoals":{}}})",
+                       R"("freeKicks":{},"ticks":{},"frames":{},"longestQuiet":{},"kickOffGoals":{}}})",
                        pair(report.score), pair(report.shots), pair(report.passes), pair(report.offsides),
-                       report.corners, report.goalKicks, report.freeKicks, report.ticks, report.longestQuiet,
-                       report.kickOffGoals);
+                       report.corners, report.goalKicks, report.freeKicks, report.ticks, report.frames,
+                       report.longestQuiet, report.kickOffGoals);
 }
 
 Autoplay::Autoplay(Trial& trial, Random& random, ShootRhythm rhythm)
@@ -57,6 +57,7 @@ bool Autoplay::playFrame() {
     if (presser.pressesNow()) engine.shoot();
     const bool running = match.isTimetick;
     const Cues cues = engine.myEnterFrame();
+    ++report.frames;
     presser.watch(match, running);
     if (running) {
         ++report.ticks;

@@ -17,6 +17,7 @@ struct MatchReport {
     int goalKicks = 0;
     int freeKicks = 0;
     int ticks = 0;         ///< running ticks
+    int frames = 0;        ///< frames on the screen, stoppages and banners included, the half-time page not
     int longestQuiet = 0;  ///< the most of them without a touch
     int kickOffGoals = 0;  ///< side A's goals that no second player touched after the kick-off
 
