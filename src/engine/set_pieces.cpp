@@ -12,7 +12,8 @@ constexpr int kFreeKickFrame = 691;
 constexpr int kWalkBackFrom = 430;
 constexpr int kWalkBackTo = 450;
 
-constexpr int kFirstTaker = 4;  ///< lower numbers stay at the back
+constexpr int kFirstTaker = 4;     ///< lower numbers stay at the back
+constexpr double kStandOff = 150;  ///< ten yards, at 15 units a yard: how near the defenders may stand
 
 int bestAt(const MatchState& match, Side side, Ability ability) {
     int best = kFirstTaker;
@@ -30,6 +31,29 @@ void spotBall(MatchState& match, double x, double width) {
     match.bal = match.tar;
 }
 
+/// An offset on one axis from a ball at `ball` on that axis, turned to point back into the pitch; as it is
+/// where the ball lies on the axis's middle.
+double intoPitch(double offset, double ball) {
+    return ball == 0 ? offset : -std::abs(offset) * signIf(ball > 0);
+}
+
+/// The defenders' outfielders stand ten yards off the corner ball, on the pitch's side of it. One left frozen
+/// beside the flag would meet the kick at once and send it out again, for the same corner, over and over.
+void standOff(MatchState& match, Side defenders) {
+    for (int number = kFirstOutfielder; number <= kStarters; ++number) {
+        Point& figure = match.teams[defenders].figures[number];
+        Point away = {intoPitch(figure.x - match.bal.x, match.bal.x),
+                      intoPitch(figure.y - match.bal.y, match.bal.y)};
+        double distance = std::sqrt(away.x * away.x + away.y * away.y);
+        if (distance >= kStandOff) continue;
+        if (distance == 0) {
+            away = {-1.0 * signIf(match.bal.x > 0), 0};
+            distance = 1;
+        }
+        figure = match.bal + away * (kStandOff / distance);
+    }
+}
+
 void placeCorner(MatchState& match, Side side) {
     const int forward = direction(side);
     spotBall(match, forward * kGoalLine, kTouchline);
@@ -38,6 +62,7 @@ void placeCorner(MatchState& match, Side side) {
         match.bal + Point{45.0 * forward * footOf(match.record(side, taker)), 0};
     double& keeperY = match.teams[other(side)].figures[kKeeper].y;
     if (std::abs(keeperY) > 100) keeperY = 50 * signIf(keeperY > 0);
+    standOff(match, other(side));
 }
 
 void placeGoalKick(MatchState& match, Side side) {

@@ -123,6 +123,30 @@ TEST(SetPieces, ABallThatWentWideStaysOutAndTheBestPasserTakesTheCorner) {
     EXPECT_FALSE(s.a.isFreezed || s.b.isFreezed);
 }
 
+TEST(SetPieces, TheDefendersStandTenYardsOffACornerBallOnThePitchSide) {
+    for (const Side side : kSides) {
+        Scenario s;
+        const double forward = direction(side);
+        TeamState& defenders = s.match.teams[other(side)];
+        s.match.cornerLstTouch = other(side);
+        s.match.bal = {452 * forward, 56};
+        s.match.tar = {500 * forward, 51};
+        s.play();
+        ASSERT_EQ(s.match.anim.section(), BannerSection::corner);
+        // Frozen where they stood as the ball went out: the kick would meet the first at once.
+        defenders.figures[4] = {455 * forward, 300};  // on the flag
+        defenders.figures[5] = {420 * forward, 260};  // 50 from it
+        defenders.figures[6] = {300 * forward, 300};  // ten yards off already
+        defenders.figures[7] = {450 * forward, 240};  // on the goal line, 60 in from the flag
+        s.playToBannerFrame(537);
+        ASSERT_EQ(s.match.bal, (Point{450 * forward, 300}));
+        EXPECT_TRUE(isAt(defenders.figures[4], {300 * forward, 300}));
+        EXPECT_TRUE(isAt(defenders.figures[5], {(450 - 90) * forward, 300 - 120}));
+        EXPECT_EQ(defenders.figures[6], (Point{300 * forward, 300}));
+        EXPECT_TRUE(isAt(defenders.figures[7], {450 * forward, 150}));
+    }
+}
+
 TEST(SetPieces, ABallDrivenOutBeforeAnyTouchIsAGoalKick) {
     Scenario s;
     s.putBall({460, -120});
