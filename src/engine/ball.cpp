@@ -6,23 +6,48 @@ namespace {
 
 constexpr double kTopHeight = 2;
 constexpr double kClimb = 80;  ///< the run of x + y over which the ball reaches it
+constexpr double kPush = 200;  ///< how much further towards side B's goal line Shoot sends the ball
 
 /// One frame's travel on one axis, in whole tenths, so that the ball does come to rest.
 double travel(double gap, double balSpd) {
     return static_cast<int>(gap / balSpd * 10) / 10.0;
 }
 
+/// Whether the ball, on its straight way to a target beyond side B's goal line, crosses the line where it
+/// meets the goal frame.
+bool isAtGoal(const MatchState& match) {
+    const Point way = match.tar - match.bal;
+    if (match.tar.x <= kGoalLine || way.x <= 0) return false;
+    const double crossingY = match.bal.y + way.y * (kGoalLine - match.bal.x) / way.x;
+    return std::abs(crossingY) < box::goalFrame.bottom() + box::ball.bottom();
+}
+
 }  // namespace
 
 /// Shoot may push a flight on once, and only one that side A's player began: pushes that added up, or that
 /// turned the other side's kicks round, would score goals that nobody kicked.
-void markFlight(MatchState& match) {
+void markFlight(MatchState& match, bool isNewFlight) {
     const Point from = match.bal;
     const Point to = match.tar;
     match.DDDstart = from.x + from.y;
     match.DDDend = to.x + to.y;
     match.DDDmid = std::trunc((from.y + to.y) / 2 + (from.x + to.x) / 2);
-    match.isShootSpent = match.facing != Side::A;
+    if (match.facing == Side::B) {
+        match.isShootSpent = true;
+    } else if (isNewFlight) {
+        match.isShootSpent = false;
+        match.flightKicker = match.code(Side::A, match.clos);
+    }
+}
+
+/// A push that turns a flight into one at side B's goal is a shot of the man whose
+/// kick it drives on, and he has the goal if it goes in. A pass or a clearance driven on elsewhere stays what
+/// it was.
+void pushFlight(MatchState& match) {
+    const bool wasAtGoal = isAtGoal(match);
+    match.tar.x += kPush;
+    match.isShootSpent = true;
+    if (!wasAtGoal && isAtGoal(match)) creditShot(match, {Side::A, match.flightKicker});
 }
 
 /// A cross curls towards -x whoever hit it; a shot swerves by the acting player's foot.

@@ -24,8 +24,9 @@ void touchBall(MatchState& match) {
     }
     match.quietTicks = 0;
     define(match);
+    const Point aim = match.tar;
     hitbal(match);
-    markFlight(match);
+    markFlight(match, match.tar != aim || match.ballPlay);
 }
 
 void runPeriodicSteps(MatchState& match) {
@@ -123,9 +124,7 @@ bool MatchEngine::tapPitch(Point place) {
 }
 
 void MatchEngine::shoot() {
-    if (!mayShoot()) return;
-    match.tar.x += 200;
-    match.isShootSpent = true;
+    if (mayShoot()) pushFlight(match);
 }
 
 void MatchEngine::toggleOffsideTrap() {

@@ -155,6 +155,8 @@ struct MatchState : MatchInputs {
     bool isUserControl = false;  ///< his player is the acting player
     bool isCallOffside = false;  ///< he has called the offside trap
     bool isShootSpent = true;    ///< Shoot may not push this flight on: see markFlight()
+    /// Side A's man whose kick the ball is on: a push at goal is his shot.
+    PlayerCode flightKicker = 0;
     bool mayGiveUp = false;
     std::optional<BallPlayPause> ballPlay;
     std::optional<Point> userTap;

@@ -26,6 +26,7 @@ void keeper(MatchState& match);
 void define(MatchState& match);
 void hitbal(MatchState& match);
 void countShot(MatchState& match, int kepjump);
+void creditShot(MatchState& match, Credit shooter);
 void countPass(MatchState& match);
 
 // referee.cpp
@@ -37,7 +38,8 @@ void deadballSetup(MatchState& match);
 void walkBackFromOffside(MatchState& match);
 
 // ball.cpp
-void markFlight(MatchState& match);
+void markFlight(MatchState& match, bool isNewFlight);
+void pushFlight(MatchState& match);
 void bendFlight(MatchState& match);
 void updateBallHeight(MatchState& match);
 void settleInNet(MatchState& match);

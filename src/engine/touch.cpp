@@ -152,9 +152,14 @@ void hitbal(MatchState& match) {
 void countShot(MatchState& match, int kepjump) {
     match.shting = true;
     match.kepjump = kepjump;
-    match.shter = actingPlayer(match);
-    ++match.toucher().matchStats.shots;
-    ++match.teams[match.facing].shtboard;
+    creditShot(match, actingPlayer(match));
+}
+
+/// In his count and his side's; and the last shooter has any goal that follows.
+void creditShot(MatchState& match, Credit shooter) {
+    match.shter = shooter;
+    ++match.ply[shooter.code].matchStats.shots;
+    ++match.teams[shooter.side].shtboard;
 }
 
 void countPass(MatchState& match) {

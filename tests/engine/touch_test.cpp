@@ -13,7 +13,76 @@ struct AimingScenario : Scenario {
     }
 };
 
+/// A player of `side` has just kicked the ball from `from` towards `to`.
+void kick(Scenario& s, Side side, int number, Point from, Point to) {
+    s.match.facing = side;
+    s.match.clos = number;
+    s.match.bal = from;
+    s.match.tar = to;
+    markFlight(s.match, true);
+}
+
 }  // namespace
+
+TEST(Shoot, PushesOurKickOnceAndTheirsNever) {
+    Scenario s;
+    kick(s, Side::A, 9, {0, 0}, {100, 20});
+    s.engine.shoot();
+    s.engine.shoot();
+    EXPECT_EQ(s.match.tar, (Point{300, 20})) << "once";
+    markFlight(s.match, false);
+    s.engine.shoot();
+    EXPECT_EQ(s.match.tar, (Point{300, 20})) << "nor again once he has run onto the ball and let it go on";
+    kick(s, Side::A, 9, {0, 0}, {100, 20});
+    s.giveBall(Side::B, 6, {-150, 40});
+    s.play();
+    ASSERT_EQ(s.match.facing, Side::B);
+    const Point theirs = s.match.tar;
+    s.engine.shoot();
+    EXPECT_EQ(s.match.tar, theirs) << "their kick on our unspent one";
+}
+
+TEST(Shoot, APushAtGoalIsAShotOfTheManWhoseKickItDrivesOn) {
+    const struct {
+        Point from;
+        Point to;
+        bool isShot;
+    } cases[] = {
+        {{300, 20}, {420, 30}, true},   // a pass across the box, driven at the goal
+        {{420, 0}, {440, 60}, true},    // its target is wide, but it crosses the line between the posts
+        {{300, 200}, {440, 0}, false},  // from out wide it crosses the line wide, whatever its target
+        {{0, 0}, {100, 20}, false},     // a pass in midfield, driven on
+        {{380, 0}, {480, 10}, false},   // already a shot
+    };
+    for (const auto& each : cases) {
+        Scenario s;
+        s.match.paser = Credit{Side::A, s.match.code(Side::A, 7)};
+        kick(s, Side::A, 9, each.from, each.to);
+        s.match.clos = 11;  // the ball has left him, and a team-mate is nearer it now
+        s.engine.shoot();
+        EXPECT_EQ(s.stats(Side::A, 9).shots, each.isShot ? 1 : 0) << each.from.x << ", " << each.from.y;
+        EXPECT_EQ(s.a.shtboard, each.isShot ? 1 : 0);
+        if (!each.isShot) continue;
+        s.match.facing = Side::B;  // the ball flies on past them
+        s.match.clos = 4;
+        s.match.bal = {452, 20};
+        s.play();
+        EXPECT_EQ(s.stats(Side::A, 9).goals, 1);
+        EXPECT_EQ(s.stats(Side::A, 7).assists, 1);
+        EXPECT_EQ(s.match.anim.scorer, s.match.code(Side::A, 9));
+    }
+}
+
+TEST(Shoot, DrivesTheUsersAimedPassOnAsHisShot) {
+    AimingScenario s({350, 20});
+    ASSERT_TRUE(s.match.ballPlay);
+    s.engine.tapPitch({400, 20});
+    s.play();
+    s.engine.shoot();
+    EXPECT_EQ(s.match.tar, (Point{600, 20}));
+    EXPECT_EQ(s.stats(Side::A, 10).shots, 1);
+    EXPECT_EQ(s.match.shter.code, userCode);
+}
 
 TEST(Touch, AShortShotAimsAwayFromTheKeeperAndCountsForItsOwnSide) {
     for (const Side side : kSides) {
