@@ -67,6 +67,45 @@ struct LiveMatch : testing::Test {
         ASSERT_TRUE(shootIsOn());
     }
 
+    /// Each control of the screen as the player sees it: where it stands to a pixel, what it reads, its
+    /// picture.
+    std::vector<std::string> sight() {
+        std::vector<std::string> seen;
+        for (const Control& control : driver.look()) {
+            const Rect& box = control.box;
+            seen.push_back(fmt::format("{} {:.0f} {:.0f} {:.0f} {:.0f} {} {}", control.name, box.x, box.y,
+                                       box.w, box.h, control.text, control.frame));
+        }
+        return seen;
+    }
+
+    /// The player is away while he aims: nothing moves until he is back, and then he aims where he left off.
+    void expectAimHeldAsSeen(const std::vector<std::string>& seen, int clock) {
+        EXPECT_EQ(driver.screen(), "liveMatchScreen");
+        ASSERT_TRUE(match().ballPlay);
+        const BallPlayPause aim = *match().ballPlay;
+        const Point ball = match().bal;
+        driver.tick(300);
+        EXPECT_EQ(driver.screen(), "liveMatchScreen");
+        EXPECT_FALSE(driver.audio.crowdIsOn);
+        EXPECT_EQ(match().clock, clock);
+        EXPECT_EQ(match().bal, ball);
+        EXPECT_EQ(sight(), seen);
+        ASSERT_TRUE(match().ballPlay);
+        EXPECT_EQ(match().ballPlay->userTimer, aim.userTimer);
+        EXPECT_EQ(match().ballPlay->timerWidth, aim.timerWidth);
+
+        driver.focus(true);
+        EXPECT_TRUE(driver.audio.crowdIsOn);
+        ASSERT_TRUE(match().ballPlay);
+        EXPECT_EQ(match().ballPlay->userTimer, aim.userTimer + 1) << "the one frame since he came back";
+        const MatchStats before = driver.game().user().matchStats;
+        driver.tapAt(camera().toStage(aim.userarea.centre()));
+        const MatchStats after = driver.game().user().matchStats;
+        EXPECT_FALSE(match().ballPlay) << "he aimed";
+        EXPECT_EQ(after.passes + after.shots, before.passes + before.shots + 1);
+    }
+
     void choose(const char* option) {
         if (!driver.shows("animOption")) driver.tap("btnOption");
         driver.tap(option);
@@ -202,26 +241,47 @@ TEST_F(LiveMatch, AGoalCountsOnceThoughItsBannerIsPausedOrLosesTheFocus) {
     EXPECT_EQ(driver.screen(), "matchTacticsScreen") << "play was running again";
 }
 
-/// Whatever stopped play, the match waits for a player who turns away or presses back: while he aims it
-/// pauses at once, and during a stoppage or a banner on the frame that restarts play.
+/// Whatever stopped play, the match waits for a player who turns away or presses back. While he aims, the
+/// back key pauses at once and a lost focus holds the aim; during a stoppage or a banner the match pauses on
+/// the frame that restarts play.
 TEST_F(LiveMatch, NeverPlaysOnWhileThePlayerIsAwayOrHasAskedToPause) {
+    struct Leaving {
+        const char* name;
+        std::function<void()> leave;
+        bool holdsAim = false;  ///< rather than pausing at once
+    };
     struct Stoppage {
         const char* name;
         std::function<void()> stop;
         std::optional<BannerSection> banner;  ///< none while the user aims
     };
-    const std::pair<const char*, std::function<void()>> leavings[] = {
-        {"the focus going", [this] { driver.focus(false); }},
+    const Leaving leavings[] = {
+        {"the focus going", [this] { driver.focus(false); }, true},
         {"the back key", [this] { driver.backKey(); }},
+        {"the focus going, then the back key",
+         [this] {
+             driver.focus(false);
+             driver.backKey();
+         }},
+        {"the back key, then a focus that was never lost",
+         [this] {
+             driver.backKey();
+             driver.focus(true);
+         }},
     };
     const Stoppage stoppages[] = {
-        {"the aim", [this] { giveUserAShot(kLongShot); }, {}},
+        {"the aim",
+         [this] {
+             giveUserAShot(kLongShot);
+             driver.tick(20);  // till the icon of the figure put there has caught up with him
+         },
+         {}},
         {"a goal", [this] { score(Side::A); }, BannerSection::goalA},
         {"a goal kick", [this] { kickOut(); }, BannerSection::goalKick},
     };
     for (const Stoppage& stoppage : stoppages) {
-        for (const auto& [leaving, leave] : leavings) {
-            SCOPED_TRACE(fmt::format("{} during {}", leaving, stoppage.name));
+        for (const Leaving& leaving : leavings) {
+            SCOPED_TRACE(fmt::format("{} during {}", leaving.name, stoppage.name));
             stoppage.stop();
             if (stoppage.banner) {
                 ASSERT_TRUE(match().anim.holdsPlay());
@@ -230,7 +290,12 @@ TEST_F(LiveMatch, NeverPlaysOnWhileThePlayerIsAwayOrHasAskedToPause) {
                 ASSERT_TRUE(match().ballPlay);
             }
             const int clock = match().clock;
-            leave();
+            const std::vector<std::string> seen = sight();
+            leaving.leave();
+            if (!stoppage.banner && leaving.holdsAim) {
+                expectAimHeldAsSeen(seen, clock);
+                continue;
+            }
             if (stoppage.banner) {
                 EXPECT_EQ(driver.screen(), "liveMatchScreen");
                 playOutBanner();

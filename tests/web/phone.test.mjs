@@ -43,21 +43,42 @@ async function kickOff(phone) {
   await phone.tap('btnStarter');
 }
 
+/** Hides the page, as a call or another app does on a phone, or shows it again. */
+function hidePage(hidden) {
+  Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+  document.dispatchEvent(new Event('visibilitychange'));
+}
+
+/** What the player sees of the match while he aims: the screen, the zone, the clock and the whole picture. */
+async function aimInSight(phone) {
+  const controls = await phone.page.evaluate(() =>
+    JSON.stringify([boots.screen(), boots.control('userarea'), boots.control('txtClock')]));
+  return controls + (await phone.page.screenshot()).toString('base64');
+}
+
 /**
  * Plays on to the result, aiming whenever the ball comes to the user. Gives the number of aimed kicks. With
- * `turnAwayOnce`, the window loses the focus the first time that he aims, which must pause the match.
+ * `turnAwayOnce`, the window loses the focus the first time that he aims and the page is hidden the second
+ * time: each holds the aim as he left it until he is back.
  */
 async function playMatch(phone, { turnAwayOnce = false } = {}) {
+  const windowEvent = (type) => dispatchEvent(new Event(type));
+  const leavings = turnAwayOnce
+    ? [['the window losing the focus', windowEvent, 'blur', 'focus'], ['the page hidden', hidePage, true, false]]
+    : [];
   let aimed = 0;
   for (;;) {
     const shown = await phone.until('matchResultScreen', 'userarea', 'btn33a', 'btn34a', 'btn35a');
     if (shown === 'matchResultScreen') return aimed;
-    if (shown === 'userarea' && turnAwayOnce) {
-      turnAwayOnce = false;
-      await phone.page.evaluate(() => dispatchEvent(new Event('blur')));
-      assert.equal(await phone.screen(), 'matchTacticsScreen', 'leaving the window while aiming pauses the match');
-      await phone.page.evaluate(() => dispatchEvent(new Event('focus')));
-      continue;
+    if (shown === 'userarea' && leavings.length > 0) {
+      const [leaving, turn, away, back] = leavings.shift();
+      await phone.page.evaluate(turn, away);
+      await phone.tick(30); // till the zone has opened and the icons have caught up with their figures
+      const seen = await aimInSight(phone);
+      await phone.tick(120);
+      assert.ok(await aimInSight(phone) === seen, `${leaving} while aiming holds the aim`);
+      await phone.page.evaluate(turn, back);
+      assert.equal(await phone.screen(), 'liveMatchScreen', `${leaving} opens no pause`);
     }
     await phone.tap(shown);
     if (shown === 'userarea' && !await phone.control('userarea')) aimed += 1;

@@ -59,7 +59,7 @@ std::string MatchScene::soundLabel() const {
 }
 
 void MatchScene::tick() {
-    if (!current) return;
+    if (!current || holdsAim()) return;
     const bool running = state().isTimetick;
     follow(match01().myEnterFrame());
     if (running) current->txtClock = match01().clockText();
@@ -72,10 +72,16 @@ void MatchScene::backKey() {
 }
 
 void MatchScene::focusChanged(bool hasFocus) {
+    isAway = !hasFocus;
     if (!current) return;
-    if (!hasFocus) return deactivateInMatch();
-    startCrowd();
-    context.device.keepAwake(true);
+    if (hasFocus) {
+        startCrowd();
+        context.device.keepAwake(true);
+    } else if (holdsAim()) {
+        context.audio.stop(Channel::sc1);
+    } else {
+        deactivateInMatch();
+    }
 }
 
 void MatchScene::follow(const Cues& cues) {
@@ -95,8 +101,9 @@ void MatchScene::changeVolume() {
     context.audio.setVolume(game().settings.isSoundOn ? 1 : 0);
 }
 
-/// The match never plays on without the player. While he aims it pauses at once, as the pause button does;
-/// during a stoppage or a banner it pauses on the frame that restarts play, before the clock moves.
+/// The match never plays on without the player. While he aims, the back key pauses at once, as the pause
+/// button does, and a lost focus holds the aim instead; during a stoppage or a banner the match pauses on the
+/// frame that restarts play, before the clock moves.
 void MatchScene::deactivateInMatch() {
     context.audio.stop(Channel::sc1);
     if (!state().isLive) return;

@@ -79,8 +79,12 @@ private:
     void changeVolume();
     void deactivateInMatch();
 
+    /// While the player aims and is away, the match stands as he left it.
+    bool holdsAim() const { return isAway && state().isLive && state().ballPlay.has_value(); }
+
     ScreenContext& context;
     std::unique_ptr<Match> current;
+    bool isAway = false;  ///< the app has lost the focus, between matches too
 };
 
 }  // namespace boots
