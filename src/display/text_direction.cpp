@@ -6,33 +6,50 @@
 namespace boots {
 namespace {
 
-/// Whether the last character with a direction of its own reads from right to left; digits, blanks,
-/// punctuation and marks take the direction of those around them.
-bool endsRightToLeft(std::u32string_view text) {
+/// The direction of the last character with a direction of its own, Neutral where none has one; digits,
+/// blanks, punctuation and marks take the direction of those around them.
+BidiClass lastStrong(std::u32string_view text) {
     for (auto character = text.rbegin(); character != text.rend(); ++character) {
         const BidiClass kind = bidiClass(*character);
+        if (kind == BidiClass::Left || kind == BidiClass::Right) return kind;
+    }
+    return BidiClass::Neutral;
+}
+
+}  // namespace
+
+bool firstStrongIsRightToLeft(std::u32string_view text) {
+    int isolates = 0;
+    for (const char32_t character : text) {
+        if (character >= kFirstIsolate && character <= kLastIsolate) ++isolates;
+        if (character == kIsolateEnd && isolates > 0) --isolates;
+        if (isolates > 0) continue;
+        const BidiClass kind = bidiClass(character);
         if (kind == BidiClass::Left || kind == BidiClass::Right) return kind == BidiClass::Right;
     }
     return false;
 }
 
-}  // namespace
-
-std::string withEllipsis(std::string_view kept) {
-    return std::string(kept) + (endsRightToLeft(decode(kept)) ? "…\u200F" : "…");
+std::string withEllipsis(std::string_view kept, bool rightToLeftLine) {
+    const BidiClass last = lastStrong(decode(kept));
+    if (last == BidiClass::Right && !rightToLeftLine) return std::string(kept) + "…\u200F";
+    if (last == BidiClass::Left && rightToLeftLine) return std::string(kept) + "…\u200E";
+    return std::string(kept) + "…";
 }
 
-std::size_t finalRightToLeftRun(std::u32string_view line) {
+std::size_t finalRunAgainst(std::u32string_view line, bool rightToLeftLine) {
+    const BidiClass own = rightToLeftLine ? BidiClass::Right : BidiClass::Left;
+    const BidiClass against = rightToLeftLine ? BidiClass::Left : BidiClass::Right;
     std::size_t start = line.size();
-    BidiClass strong = BidiClass::Left;
+    BidiClass strong = own;
     BidiClass previous = BidiClass::Neutral;
     for (std::size_t i = 0; i < line.size(); ++i) {
         BidiClass kind = bidiClass(line[i]);
         if (kind == BidiClass::Mark) kind = previous;
         if (kind == BidiClass::EuropeanNumber) kind = strong;
         if (kind == BidiClass::ArabicNumber) kind = BidiClass::Right;
-        if (kind == BidiClass::Left) start = line.size();
-        if (kind == BidiClass::Right && start == line.size()) start = i;
+        if (kind == own) start = line.size();
+        if (kind == against && start == line.size()) start = i;
         if (kind == BidiClass::Left || kind == BidiClass::Right) strong = kind;
         previous = kind;
     }

@@ -54,17 +54,25 @@ double TextField::caretX(const Painter& painter, std::string_view shownText, con
         first == std::string::npos
             ? U""
             : decode(shownText.substr(first, shownText.find_last_not_of(' ') + 1 - first));
-    const std::size_t run = finalRightToLeftRun(line);
+    const bool rightToLeft = firstStrongIsRightToLeft(line);
+    const std::size_t run = finalRunAgainst(line, rightToLeft);
     if (run < line.size()) {
         // Measured as the line less the run, since a measure of the text before the run would drop its
         // blanks.
         const double width = painter.textWidth(encode(line), style);
         const double runWidth = painter.textWidth(encode(std::u32string_view(line).substr(run)), style);
-        if (width > 0) return written.x + written.w * (width - runWidth) / width - 1;  // clear of its letters
+        if (width > 0) {
+            // Where the run meets the rest of the line, clear of the run's letters.
+            const double edge = rightToLeft ? runWidth : width - runWidth;
+            return written.x + written.w * edge / width + (rightToLeft ? 1 : -1);
+        }
     }
-    // Blanks at the end are not drawn, but the caret stands behind them.
-    const std::size_t blanks = shownText.size() - (shownText.find_last_not_of(' ') + 1);
-    return std::min(written.right() + static_cast<double>(blanks) * style.size / 4, place.right()) + 3;
+    // Blanks at the end are not drawn, but the caret stands behind them: on the right of a line that reads
+    // from left to right, on the left of one that reads from right to left.
+    const double blanks =
+        static_cast<double>(shownText.size() - (shownText.find_last_not_of(' ') + 1)) * style.size / 4;
+    if (rightToLeft) return std::max(written.x - blanks, place.x) - 3;
+    return std::min(written.right() + blanks, place.right()) + 3;
 }
 
 }  // namespace boots

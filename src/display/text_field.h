@@ -34,8 +34,8 @@ protected:
     void paint(const Painter& painter) const override { paintText(painter, area(), style.color); }
 
 private:
-    /// Where the next letter will appear in the text as shown: behind it, or at the left of a right-to-left
-    /// run that ends it.
+    /// Where the next letter will appear in the text as shown: behind it, or at the inner end of a run that
+    /// ends it against the direction of the line.
     double caretX(const Painter& painter, std::string_view shownText, const Rect& written,
                   const Rect& place) const;
     std::string shown() const { return focused ? text + composing : text; }

@@ -13,11 +13,6 @@ constexpr double kSmallestSize = 16;
 constexpr double kComfortableSqueeze = 0.8;
 constexpr double kTightestSqueeze = 0.5;
 
-/// U+2066 LEFT-TO-RIGHT, U+2067 RIGHT-TO-LEFT and U+2068 FIRST STRONG ISOLATE, each closed by U+2069.
-constexpr char32_t kFirstIsolate = 0x2066;
-constexpr char32_t kLastIsolate = 0x2068;
-constexpr char32_t kIsolateEnd = 0x2069;
-
 /// In ems.
 constexpr EnumArray<Font, double, kFontCount> kCapitalHeight{{0.70, 0.68, 0.68, 1.0}};
 constexpr EnumArray<Font, double, kFontCount> kLineHeight{{0.98, 1.2, 1.2, 1.3}};
@@ -49,6 +44,7 @@ public:
         : metrics(metrics), box(box), style(style), layout{{}, style.size, style.squeeze} {}
 
     TextLayout fit(std::string_view text) {
+        rightToLeft = firstStrongIsRightToLeft(decode(text));
         breakIntoLines(text);
         while (layout.lines.size() > 1 && blockHeight() > box.h && layout.size > kSmallestSize) {
             layout.size -= 1;
@@ -57,6 +53,7 @@ public:
         reopenIsolates();
         fitWidth();
         place();
+        if (rightToLeft) isolateRightToLeft();
         return std::move(layout);
     }
 
@@ -133,7 +130,7 @@ private:
     /// The last resort.
     void shorten(std::string& text) const {
         for (int kept = characterCount(text) - 2; kept > 0 && widthOf(text) > box.w + 0.5; --kept) {
-            text = withEllipsis(cutCharacters(text, 0, kept));
+            text = withEllipsis(cutCharacters(text, 0, kept), rightToLeft);
         }
     }
 
@@ -146,10 +143,19 @@ private:
         }
     }
 
+    /// A canvas sets every line from left to right: an isolate that reads from right to left within it
+    /// turns the line as a whole, and measures nothing, so the lines keep their places.
+    void isolateRightToLeft() {
+        for (TextLine& line : layout.lines) {
+            if (!line.text.empty()) line.text = encode(kRightToLeftIsolate + decode(line.text) + kIsolateEnd);
+        }
+    }
+
     ImageCache& metrics;
     const Rect& box;
     const TextStyle& style;
     TextLayout layout;
+    bool rightToLeft = false;
 };
 
 }  // namespace

@@ -50,7 +50,9 @@ struct TextLayout {
 };
 
 /// Fits a text into a box, its capitals centred on the box's height and the blanks around each line left
-/// out. A text that is too wide is squeezed to 80 %, then shrunk, but never below 16 units.
+/// out. A text that is too wide is squeezed to 80 %, then shrunk, but never below 16 units. It reads in the
+/// direction of its first strong letter outside isolates, as a name does wherever it stands, and keeps its
+/// alignment; the game's own texts, which begin in Latin, and numbers read from left to right.
 TextLayout layOutText(ImageCache& metrics, std::string_view text, const Rect& box, const TextStyle& style);
 
 }  // namespace boots

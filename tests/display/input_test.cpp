@@ -67,22 +67,28 @@ TEST_F(Input, AFieldComposesWhatComesInAndCutsBetweenClusters) {
 }
 
 TEST_F(Input, TheCaretStandsWhereTheNextLetterWillAppear) {
+    enum Side { behindTheText, leftOfARun, rightOfARun, beforeTheText };
     struct Case {
         const char* text;
         int lettersLeftOfIt;  ///< each 10 wide
-        bool atTheLeftOfARun;
+        Side side;
     };
     const Case cases[] = {
-        {"Marlow", 6, false},
-        {"\u05DB\u05D4\u05DF", 0, true},               // כהן
-        {"D.\u05DB\u05D4\u05DF", 2, true},             // D.כהן
-        {"D. \u05DB\u05D4\u05DF ", 3, true},           // a blank before and after
-        {"\u05DB\u05D4\u05DF 12", 0, true},            // digits within the run
-        {"12 \u05DB\u05D4\u05DF", 3, true},            // digits before it
-        {"\u05DB\u05D4\u05DF D", 5, false},            // Latin after Hebrew
-        {"Ali \u0639\u0644\u064A\u0651", 4, true},     // علىّ, with a mark at its end
-        {"\u0639\u0644\u064A \u0661\u0662", 0, true},  // Arabic digits
+        {"Marlow", 6, behindTheText},
+        {"12", 2, behindTheText},  // no letter with a direction: from left to right
+        // Led by a Latin letter, the line reads from left to right; Hebrew that ends it reads from its right.
+        {"D.\u05DB\u05D4\u05DF", 2, leftOfARun},          // D.כהן
+        {"D. \u05DB\u05D4\u05DF ", 3, leftOfARun},        // a blank before and after
+        {"Ali \u0639\u0644\u064A\u0651", 4, leftOfARun},  // علىّ, with a mark at its end
+        // Led by Hebrew or Arabic, it reads from right to left, and ends on its left.
+        {"\u05DB\u05D4\u05DF", 0, beforeTheText},               // כהן
+        {"\u05DB\u05D4\u05DF 12", 0, beforeTheText},            // digits within the run
+        {"12 \u05DB\u05D4\u05DF", 0, beforeTheText},            // digits before it
+        {"\u0639\u0644\u064A \u0661\u0662", 0, beforeTheText},  // Arabic digits
+        {"\u05DB\u05D4\u05DF D", 1, rightOfARun},               // Latin that ends it reads from its left
+        {"\u05DB\u05D4\u05DF FC", 2, rightOfARun},
     };
+    constexpr int kEdge[] = {2, -2, 0, -4};  ///< of the caret's box, from that letter's edge, by Side
     auto& field = root.add<TextField>("", {100, 0, 400, 50}, TextStyle{}, "", 20);
     field.focused = true;
     for (const Case& c : cases) {
@@ -91,7 +97,7 @@ TEST_F(Input, TheCaretStandsWhereTheNextLetterWillAppear) {
         const auto caret = std::find_if(canvas.lastFrame.begin(), canvas.lastFrame.end(),
                                         [](const DrawCommand& command) { return command.target.w == 2; });
         ASSERT_NE(caret, canvas.lastFrame.end()) << c.text;
-        EXPECT_EQ(caret->target.x, 100 + c.lettersLeftOfIt * 10 + (c.atTheLeftOfARun ? -2 : 2)) << c.text;
+        EXPECT_EQ(caret->target.x, 100 + c.lettersLeftOfIt * 10 + kEdge[c.side]) << c.text;
     }
 }
 

@@ -28,6 +28,22 @@ protected:
     Driver driver{storage, withDeveloperControls()};
 };
 
+/// A name reads the same way in the heading as in a sentence's isolate: led by Hebrew, from right to left, so
+/// that "כהן FC" shows as "FC כהן" does.
+TEST(ClubHeading, ShowsANameInTheDirectionOfItsFirstStrongLetter) {
+    const auto heading = [](const char* teamName) {
+        MemoryStorage storage;
+        Driver driver(storage);
+        reachTeamName(driver, false);
+        driver.type("txtMyTeam", teamName);
+        driver.tap("btnCreate03");
+        returnToHub(driver);
+        EXPECT_EQ(driver.text("txtAtmName"), teamName);
+        return driver.pixelsOf("txtAtmName");
+    };
+    EXPECT_EQ(heading("כהן FC"), heading("FC כהן"));
+}
+
 TEST_F(Hub, GivesOneGiftForEachDayOfTheClock) {
     createCareer(driver, true);
     driver.moveClock(kSecondsInADay - 120);

@@ -90,12 +90,12 @@ TEST(LineOrder, PutsTheEllipsisOfACutNameWhereItsLastWordEnds) {
         std::vector<Drawn> fromTheLeft;
     } cases[] = {
         {"Featherstonehaugh", {{"Featherst…", false}}},
-        // A right-to-left word ends on its left.
-        {"אברהם אבולעפיה", {{"אברהם אב…\u200F", true}}},
-        {"عبد الرحمن الحسيني", {{"عبد الرح…\u200F", true}}},
+        // A right-to-left word ends on its left, in a name that it leads as in one that it ends.
+        {"אברהם אבולעפיה", {{"\u2067", false}, {"אברהם אבו…", true}, {"\u2069", false}}},
+        {"عبد الرحمن الحسيني", {{"\u2067", false}, {"عبد الرحم…", true}, {"\u2069", false}}},
         {"D. כהן-לוינשטיין", {{"D. ", false}, {"כהן-ל…\u200F", true}}},
-        // Cut in a word that reads from left to right, it stays on the right whatever came before.
-        {"כהן Featherstone", {{"כהן", true}, {" Feath…", false}}},
+        // Cut in a word that reads from left to right, it stays on the word's right whatever came before.
+        {"כהן Featherstone", {{"\u2067", false}, {"Feat…\u200E", false}, {"כהן ", true}, {"\u2069", false}}},
     };
     FakeCanvas canvas;
     ImageCache metrics(canvas);
@@ -103,6 +103,29 @@ TEST(LineOrder, PutsTheEllipsisOfACutNameWhereItsLastWordEnds) {
     for (const auto& example : cases) {
         const std::string cut = layOutText(metrics, example.name, kBox, {.size = 16}).lines.front().text;
         EXPECT_EQ(drawn({cut.c_str(), {}, {}}), example.fromTheLeft) << example.name;
+    }
+}
+
+/// As a name reads on its own, in a sentence's isolate or a browser's field with dir=auto: in the direction
+/// of its first letter that has one.
+TEST(LineOrder, PutsALabelInTheDirectionOfItsFirstStrongLetter) {
+    const struct {
+        const char* label;
+        std::vector<Drawn> fromTheLeft;
+    } cases[] = {
+        {"כהן FC", {{"\u2067", false}, {"FC", false}, {"כהן ", true}, {"\u2069", false}}},
+        {"אב CD", {{"\u2067", false}, {"CD", false}, {"אב ", true}, {"\u2069", false}}},
+        {"CD אב", {{"CD ", false}, {"אב", true}}},
+        {"10 כהן", {{"\u2067", false}, {" כהן", true}, {"10", false}, {"\u2069", false}}},
+        {"1860", {{"1860", false}}},
+        // The game's own words around an isolated name keep the line from left to right.
+        {"Offer: \u2068כהן\u2069", {{"Offer: \u2068", false}, {"כהן", true}, {"\u2069", false}}},
+    };
+    FakeCanvas canvas;
+    ImageCache metrics(canvas);
+    for (const auto& example : cases) {
+        const std::string line = layOutText(metrics, example.label, {0, 0, 400, 40}, {}).lines.front().text;
+        EXPECT_EQ(drawn({line.c_str(), {}, {}}), example.fromTheLeft) << example.label;
     }
 }
 

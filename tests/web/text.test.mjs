@@ -37,7 +37,7 @@ test('a name in another script takes the weight of its style, and the game\'s ow
   for (const [font, each] of inks.entries()) assert.equal(each.latin, each.latinUnweighted, `font ${font}`);
 });
 
-test('the marks around a name draw nothing, and a cut right-to-left name has its ellipsis on its left', async () => {
+test('the marks around a name draw nothing, a cut right-to-left name has its ellipsis on its left, and one led by Hebrew reads from the right', async () => {
   const drawn = await inThePage(async (texts) => {
     const { cssFont } = await import('./screen.js');
     const picture = (text) => {
@@ -57,10 +57,13 @@ test('the marks around a name draw nothing, and a cut right-to-left name has its
     cut: 'אברה…\u200F', // as the game cuts a name that ends from right to left
     ellipsisFirst: '…אברה',
     ellipsisLast: 'אברה…',
+    rightToLeft: '\u2067כהן FC\u2069', // as the game sets a name that Hebrew leads
+    fromTheLeft: 'FC כהן',
   });
   assert.deepEqual(drawn.isolated, drawn.plain);
   assert.equal(drawn.isolatedHebrew.width, drawn.plainHebrew.width);
   assert.equal(drawn.cut.width, drawn.ellipsisLast.width);
   assert.equal(drawn.cut.pixels, drawn.ellipsisFirst.pixels, 'the ellipsis stands on the left of the word');
   assert.notEqual(drawn.cut.pixels, drawn.ellipsisLast.pixels);
+  assert.deepEqual(drawn.rightToLeft, drawn.fromTheLeft, 'a name led by Hebrew reads from the right');
 });

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace boots {
 namespace {
 
@@ -124,6 +126,25 @@ void Driver::shot(const std::string& pngFile) {
     if (IMG_SavePNG(surface.get(), pngFile.c_str()) != 0) {
         throw DriverError(fmt::format("cannot write {}: {}", pngFile, SDL_GetError()));
     }
+}
+
+std::vector<std::uint32_t> Driver::pixelsOf(std::string_view control) {
+    const Rect box = find(control).node->stageBox();
+    app.draw();
+    const double scale = surface->w / kStage.w;
+    const auto pixel = [scale](double units, int most) {
+        return std::clamp(static_cast<int>(std::lround(units * scale)), 0, most);
+    };
+    std::vector<std::uint32_t> pixels;
+    for (int y = pixel(box.y, surface->h); y < pixel(box.bottom(), surface->h); ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        for (int x = pixel(box.x, surface->w); x < pixel(box.right(), surface->w); ++x) {
+            pixels.push_back(row[x] & 0xFFFFFF);
+        }
+    }
+    return pixels;
 }
 
 NamedNode Driver::find(std::string_view name) {

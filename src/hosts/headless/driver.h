@@ -69,6 +69,9 @@ public:
 
     void shot(const std::string& pngFile);
 
+    /// What the screen shows under a control, row by row, in 0xRRGGBB.
+    std::vector<std::uint32_t> pixelsOf(std::string_view control);
+
     Game& game() { return app.game(); }
 
     SilentAudio audio;
