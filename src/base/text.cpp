@@ -74,9 +74,7 @@ std::string clusterAt(std::string_view text, int at) {
 }
 
 std::string upperCase(std::string_view text) {
-    std::u32string capitals;
-    for (const char32_t character : decode(text)) appendUpperCase(character, capitals);
-    return encode(boots::composed(capitals));
+    return encode(boots::composed(boots::upperCase(decode(text))));
 }
 
 /// Below U+0300, the first combining mark, text is composed already; its UTF-8 bytes are all below 0xCC.

@@ -28,7 +28,8 @@ std::string cutCharacters(std::string_view text, int first, int count);
 /// flag.
 std::string clusterAt(std::string_view text, int at);
 
-/// Capitals by Unicode's full case mapping in no particular language (ς gives Σ, ß gives SS), composed.
+/// Capitals by Unicode's full case mapping in no particular language (ς gives Σ, ß gives SS), with Greek
+/// written without its accents (base/unicode.h), composed.
 std::string upperCase(std::string_view text);
 
 /// The text in Unicode's composed form (NFC), as text that comes in is held: a letter typed with separate

@@ -241,6 +241,52 @@ void appendMappedUpperCase(char32_t code, std::u32string& to) {
     to += code;
 }
 
+void appendUpperCase(char32_t character, std::u32string& to) {
+    if (character < 0x80) {
+        to +=
+            static_cast<char32_t>(character >= 'a' && character <= 'z' ? character - ('a' - 'A') : character);
+        return;
+    }
+    appendMappedUpperCase(character, to);
+}
+
+constexpr char32_t kAcute = 0x301;  ///< the oxia or tonos, which only vowels take
+constexpr char32_t kDiaeresis = 0x308;
+constexpr char32_t kIotaSubscript = 0x345;
+
+const GreekLetter* greekLetterOf(char32_t code) {
+    const auto rows = greekLetters();
+    const auto found =
+        std::lower_bound(rows.begin(), rows.end(), code,
+                         [](const GreekLetter& row, char32_t wanted) { return row.code < wanted; });
+    return found != rows.end() && found->code == code ? &*found : nullptr;
+}
+
+/// Appends the capital of the Greek letter at `at` and takes the marks that follow it; gives where the next
+/// letter begins. `afterAccent` says whether the letter before was a vowel with an accent, and comes back
+/// saying whether this one is.
+std::size_t appendGreekCapital(std::u32string_view text, std::size_t at, bool& afterAccent,
+                               std::u32string& to) {
+    const GreekLetter& letter = *greekLetterOf(text[at]);
+    std::uint8_t marks = letter.marks;
+    int subscripts = (marks & kGreekIotaSubscript) != 0 ? 1 : 0;
+    for (++at; at < text.size(); ++at) {
+        const GreekLetter* mark = greekLetterOf(text[at]);
+        if (mark == nullptr || mark->capital != 0) break;
+        marks |= mark->marks;
+        subscripts += (mark->marks & kGreekIotaSubscript) != 0 ? 1 : 0;
+    }
+    // Without its accent the vowel before would read as one sound with this one: the diaeresis keeps them
+    // apart, on the letters that take one (Ι and Υ).
+    if (afterAccent && composite(letter.capital, kDiaeresis) != 0) marks |= kGreekDiaeresis;
+    afterAccent =
+        (marks & (kGreekAccent | kGreekDiaeresis)) == kGreekAccent && composite(letter.capital, kAcute) != 0;
+    to += letter.capital;
+    if ((marks & kGreekDiaeresis) != 0) to += kDiaeresis;
+    for (; subscripts > 0; --subscripts) appendUpperCase(kIotaSubscript, to);
+    return at;
+}
+
 }  // namespace
 
 BidiClass bidiClass(char32_t character) {
@@ -251,13 +297,19 @@ BidiClass bidiClass(char32_t character) {
     return static_cast<BidiClass>(valueOf(bidiClassRuns(), character));
 }
 
-void appendUpperCase(char32_t character, std::u32string& to) {
-    if (character < 0x80) {
-        to +=
-            static_cast<char32_t>(character >= 'a' && character <= 'z' ? character - ('a' - 'A') : character);
-        return;
+std::u32string upperCase(std::u32string_view text) {
+    std::u32string capitals;
+    bool afterAccent = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const GreekLetter* letter = greekLetterOf(text[at]);
+        if (letter != nullptr && letter->capital != 0) {
+            at = appendGreekCapital(text, at, afterAccent, capitals);
+        } else {
+            appendUpperCase(text[at++], capitals);
+            afterAccent = false;
+        }
     }
-    appendMappedUpperCase(character, to);
+    return capitals;
 }
 
 std::u32string composed(std::u32string_view text) {

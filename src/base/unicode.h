@@ -15,9 +15,10 @@ enum class BidiClass : std::uint8_t { Neutral, Left, Right, EuropeanNumber, Arab
 
 BidiClass bidiClass(char32_t character);
 
-/// Appends the capitals of one character by Unicode's full case mapping in no particular language: ß gives
-/// SS.
-void appendUpperCase(char32_t character, std::u32string& to);
+/// Capitals by Unicode's full case mapping in no particular language (ß gives SS), but for Greek, which is
+/// written in capitals as Greeks write them: its letters lose their accents and breathings and keep the
+/// diaeresis, and an ι or υ after a vowel that lost its accent takes one (Μάιος gives ΜΑΪΟΣ).
+std::u32string upperCase(std::u32string_view text);
 
 /// The text in Unicode's composed form (NFC): a letter typed as a letter and separate marks becomes the one
 /// character that a keyboard with the letter gives.

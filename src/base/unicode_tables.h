@@ -46,6 +46,23 @@ struct CaseRange {
 };
 std::span<const CaseRange> upperCaseRanges();
 
+/// What a Greek letter's marks, or a mark that follows one, do to its capital (bits of `GreekLetter::marks`).
+enum GreekMark : std::uint8_t {
+    kGreekAccent = 1,         ///< an accent, which the capital drops: varia, oxia or tonos, perispomeni
+    kGreekDiaeresis = 2,      ///< which the capital keeps
+    kGreekIotaSubscript = 4,  ///< the ypogegrammeni, written as a capital iota after the capital
+};
+
+/// A cased Greek letter, `capital` being the capital of its letter without any mark; or, with `capital` 0, a
+/// mark that a Greek letter decomposes into. The marks of neither kind that are not in `marks` (breathings,
+/// macron, breve) also go from the capital. In order of `code`.
+struct GreekLetter {
+    char32_t code;
+    char32_t capital;
+    std::uint8_t marks;
+};
+std::span<const GreekLetter> greekLetters();
+
 /// A letter whose capital is more than one character in every language (ß is SS); the unused ones are 0.
 struct SpecialCase {
     char32_t code;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace boots {
 
 TEST(Text, IsCutByCharactersNeverBytes) {
@@ -28,15 +31,33 @@ TEST(Text, UpperCaseKnowsThreeAlphabets) {
 
 TEST(Text, UpperCaseFollowsUnicodesFullMapping) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Ολυμπιακός Πειραιώς", "ΟΛΥΜΠΙΑΚΌΣ ΠΕΙΡΑΙΏΣ"},  // accents, and the final sigma
-        {"\u0390 \u1FB3", "\u03AA\u0301 \u0391\u0399"},  // no single capital for these
-        {"Nguyễn Thị Phượng", "NGUYỄN THỊ PHƯỢNG"},      // Latin Extended Additional, ơ and ư
-        {"Nguye\u0302\u0303n", "NGUYỄN"},                // composed as it is capitalised
+        {"Nguyễn Thị Phượng", "NGUYỄN THỊ PHƯỢNG"},  // Latin Extended Additional, ơ and ư
+        {"Nguye\u0302\u0303n", "NGUYỄN"},            // composed as it is capitalised
         {"Straße ŉ ﬁ", "STRASSE ʼN FI"},
         {"ǆ ǅ ÿ ı ſ", "Ǆ Ǆ Ÿ I S"},
         {"Ǉ 山 ١٢", "Ǉ 山 ١٢"},
     };
     for (const auto& [text, capitals] : cases) EXPECT_EQ(upperCase(text), capitals) << text;
+}
+
+TEST(Text, GreekCapitalsAreWrittenWithoutAccentsAsGreeksWriteThem) {
+    std::ifstream table(BOOTS_GREEK_CAPITALS);
+    ASSERT_TRUE(table);
+    int rows = 0;
+    for (std::string line; std::getline(table, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        std::string name;
+        std::string capitals;
+        std::getline(fields, name, '\t');
+        std::getline(fields, capitals, '\t');
+        EXPECT_EQ(upperCase(name), capitals) << name;
+        ++rows;
+    }
+    EXPECT_GT(rows, 10);
+    // Marks typed apart from their letters, as the table's names would be in the decomposed form.
+    EXPECT_EQ(upperCase("Μα\u0301ιος Ἀ\u0301ι \u0390"), "ΜΑΪΟΣ ΑΪ Ϊ");
+    EXPECT_EQ(upperCase("ω\u0313\u0345 α\u0344"), "ΩΙ Α\u0308");
 }
 
 TEST(Text, IsComposedAsAKeyboardWithTheLettersWouldGiveIt) {

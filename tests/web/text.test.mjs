@@ -1,5 +1,6 @@
 // Names in other scripts, as the page draws them with the browser's own fonts behind the game's.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import test from 'node:test';
 import { Phone } from './phone.mjs';
 
@@ -66,4 +67,22 @@ test('the marks around a name draw nothing, a cut right-to-left name has its ell
   assert.equal(drawn.cut.pixels, drawn.ellipsisFirst.pixels, 'the ellipsis stands on the left of the word');
   assert.notEqual(drawn.cut.pixels, drawn.ellipsisLast.pixels);
   assert.deepEqual(drawn.rightToLeft, drawn.fromTheLeft, 'a name led by Hebrew reads from the right');
+});
+
+test('Greek names take the same capitals in the game as in the browser for Greek, as the table says', async () => {
+  const table = readFileSync(new URL('../base/greek_capitals.tsv', import.meta.url), 'utf8')
+    .split('\n').filter((line) => line && !line.startsWith('#')).map((line) => line.split('\t'));
+  const names = table.map(([name]) => name);
+  const capitals = await inThePage((names) => names.map((name) => {
+    const word = Object.assign(document.createElement('span'), { lang: 'el', textContent: name });
+    word.style.textTransform = 'uppercase';
+    document.body.append(word);
+    const browser = word.innerText.normalize('NFC');
+    word.remove();
+    return { browser, game: boots.capitals(name) };
+  }), names);
+  for (const [index, [name, written]] of table.entries()) {
+    assert.equal(capitals[index].browser, written, `${name}: the table`);
+    assert.equal(capitals[index].game, capitals[index].browser, `${name}: the game`);
+  }
 });

@@ -25,6 +25,13 @@ CONJUNCT_SCRIPTS = {"Devanagari", "Bengali", "Gujarati", "Oriya", "Telugu", "Mal
 # as neutral.
 BIDI_CLASSES = {"L": 1, "R": 2, "AL": 2, "EN": 3, "AN": 4, "NSM": 5}
 
+# What a mark on a Greek letter does to its capital, as enum GreekMark: the accents (varia, oxia or tonos,
+# perispomeni) go and may part a diphthong; the diaeresis stays; the ypogegrammeni becomes a capital iota after
+# the letter. The breathings, the macron and the breve go without a trace.
+GREEK_ACCENT, GREEK_DIAERESIS, GREEK_IOTA_SUBSCRIPT = 1, 2, 4
+GREEK_ACCENTS = {0x300, 0x301, 0x342}
+DIAERESIS = 0x308
+
 
 def rows(path):
     """The fields of each line of a database file, without its comment."""
@@ -133,6 +140,35 @@ def compositions(database, data):
                   if second and code not in excluded)
 
 
+def greek_letters(database, data):
+    """(code, capital, marks) of each cased Greek letter, capital the one of its letter without marks, and
+    (code, 0, marks) of each mark that a Greek letter decomposes into."""
+    canonical = {code: [int(part, 16) for part in fields[5].split()]
+                 for code, fields in data.items() if fields[5] and not fields[5].startswith("<")}
+
+    def decomposed(code):
+        return [inner for part in canonical.get(code, [code]) for inner in
+                (decomposed(part) if part in canonical else [part])]
+
+    def capital(code):
+        return int(data[code][12], 16) if data[code][12] else code
+
+    greek = property_of(database / "Scripts.txt", {"Greek"})
+    letters = {code: decomposed(code) for code in greek if data[code][2] in ("Lu", "Ll", "Lt")}
+    letters = {code: parts for code, parts in letters.items() if data[parts[0]][2] in ("Lu", "Ll", "Lt")}
+    marks = {mark for parts in letters.values() for mark in parts[1:]}
+
+    def effect(parts):
+        return ((GREEK_ACCENT if GREEK_ACCENTS & set(parts) else 0) |
+                (GREEK_DIAERESIS if DIAERESIS in parts else 0) |
+                (GREEK_IOTA_SUBSCRIPT if any(data[mark][12] for mark in parts) else 0))  # its capital is Ι
+
+    found = [(code, capital(parts[0]), effect(parts[1:])) for code, parts in letters.items()]
+    found += [(code, 0, effect(decomposed(code))) for code in data
+              if data[code][2] == "Mn" and set(decomposed(code)) <= marks]
+    return sorted(found)
+
+
 def upper_ranges(data):
     """(first, last, stride, distance): the letters from first to last, every stride-th, and their capitals."""
     pairs = [(code, int(fields[12], 16)) for code, fields in sorted(data.items())
@@ -190,6 +226,7 @@ def main():
                   (f"{{{hexes(*row)}}}" for row in compositions(database, data))),
         cpp_array("upperCaseRanges", "CaseRange",
                   (f"{{{hexes(*row[:2])}, {row[2]}, {row[3]}}}" for row in upper_ranges(data))),
+        cpp_array("greekLetters", "GreekLetter", (f"{{{hexes(*row)}}}" for row in greek_letters(database, data))),
         cpp_array("specialUpperCases", "SpecialCase",
                   (f"{{{hexes(row[0])}, {{{hexes(*row[1:])}}}}}" for row in specials)),
         "}  // namespace boots::unicode\n",

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/app.h"
+#include "base/text.h"
 #include "display/survey.h"
 #include "hosts/web/web_devices.h"
 
@@ -89,7 +90,7 @@ EMSCRIPTEN_KEEPALIVE void gameEndEditing() {
     host->app.stage().endEditing();
 }
 
-// These two let a test see what a player would.
+// These let a test see what a player would.
 
 EMSCRIPTEN_KEEPALIVE const char* gameScreen() {
     host->reply = host->app.timeline().run().page;
@@ -99,6 +100,12 @@ EMSCRIPTEN_KEEPALIVE const char* gameScreen() {
 EMSCRIPTEN_KEEPALIVE const char* gameControl(const char* name) {
     const std::vector<NamedNode> found = controlsNamed(host->app.stage().root(), name);
     return describe(found.empty() ? nullptr : found.front().node);
+}
+
+/// The capitals that the game's headlines make of a text, for a test to set beside the browser's.
+EMSCRIPTEN_KEEPALIVE const char* gameCapitals(const char* text) {
+    host->reply = upperCase(text);
+    return host->reply.c_str();
 }
 }
 

@@ -47,6 +47,7 @@ function bind(module) {
     type: (typed) => module.ccall('gameType', null, ['string'], [typed]),
     screen: () => text('gameScreen'),
     control: (name) => JSON.parse(text('gameControl', name)),
+    capitals: (words) => text('gameCapitals', words),
   };
 }
 
