@@ -1,5 +1,7 @@
 #include "display/text_field.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "display/text_direction.h"
 
@@ -10,6 +12,13 @@ constexpr int kBlinkTicks = 16;
 
 bool isControlCharacter(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x2028 || c == 0x2029;
+}
+
+/// The line as it is drawn, without the blanks around it.
+std::u32string drawnLine(std::string_view shownText) {
+    const std::size_t first = shownText.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return decode(shownText.substr(first, shownText.find_last_not_of(' ') + 1 - first));
 }
 
 }  // namespace
@@ -33,10 +42,11 @@ void TextField::eraseLast() {
     replaceText(characters(text, 0, characterCount(text) - 1));
 }
 
-void TextField::compose(std::string_view typed) {
+void TextField::compose(std::string_view typed, int caretAt) {
     std::u32string kept = decode(typed);
     std::erase_if(kept, isControlCharacter);
     composing = encode(kept);
+    composingCaret = std::clamp(caretAt, 0, static_cast<int>(kept.size()));
     age = 0;
 }
 
@@ -44,16 +54,40 @@ void TextField::paintText(const Painter& painter, const Rect& place, Color caret
     const std::string line = shown();
     const Rect written = painter.text(line, place, style);
     caretBox = Rect::around({caretX(painter, line, written, place), place.centre().y}, 2, style.size);
+    if (focused && !composing.empty()) paintComposition(painter, line, written, caret);
     if (focused && age / kBlinkTicks % 2 == 0) painter.fill(caretBox, caret);
+}
+
+void TextField::paintComposition(const Painter& painter, std::string_view shownText, const Rect& written,
+                                 Color ink) const {
+    const std::u32string line = drawnLine(shownText);
+    const std::u32string composition = decode(composing);
+    const double width = painter.textWidth(encode(line), style);
+    if (width <= 0 || composition.size() > line.size()) return;
+    const auto widthOf = [&](std::u32string_view part) {
+        return painter.textWidth(encode(part), style) * written.w / width;  // the line may have been squeezed
+    };
+    // The composition ends the text. Where the line ends in a run against its direction, the composition
+    // ends that run, at the run's inner end; otherwise it stands at the line's end.
+    const bool rightToLeftLine = firstStrongIsRightToLeft(line);
+    const std::size_t run = finalRunAgainst(line, rightToLeftLine);
+    const bool inRun = run <= line.size() - composition.size();
+    const double runWidth = inRun ? widthOf(std::u32string_view(line).substr(run)) : 0;
+    const double composedWidth = widthOf(composition);
+    double left = rightToLeftLine ? written.x : written.right() - composedWidth;
+    if (inRun) left = rightToLeftLine ? written.x + runWidth - composedWidth : written.right() - runWidth;
+    painter.fill({left, written.bottom() + 1, composedWidth, 2}, ink);
+
+    const double caretIn =
+        widthOf(std::u32string_view(composition).substr(0, static_cast<std::size_t>(composingCaret)));
+    const bool rightToLeftComposition = inRun != rightToLeftLine;
+    const double x = rightToLeftComposition ? left + composedWidth - caretIn : left + caretIn;
+    caretBox = Rect::around({x, caretBox.centre().y}, 2, style.size);
 }
 
 double TextField::caretX(const Painter& painter, std::string_view shownText, const Rect& written,
                          const Rect& place) const {
-    const std::size_t first = shownText.find_first_not_of(' ');
-    const std::u32string line =
-        first == std::string::npos
-            ? U""
-            : decode(shownText.substr(first, shownText.find_last_not_of(' ') + 1 - first));
+    const std::u32string line = drawnLine(shownText);
     const bool rightToLeft = firstStrongIsRightToLeft(line);
     const std::size_t run = finalRunAgainst(line, rightToLeft);
     if (run < line.size()) {

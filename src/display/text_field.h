@@ -13,9 +13,10 @@ public:
     void replaceText(std::string_view typed);
     void append(std::string_view typed) { replaceText(text + std::string(typed)); }
     void eraseLast();
-    /// What an input method is composing, shown at the caret, while the field has the keyboard, until the
-    /// method commits its text, which then replaces it, or drops it.
-    void compose(std::string_view typed);
+    /// What an input method is composing, shown underlined at the caret, while the field has the keyboard,
+    /// until the method commits its text, which then replaces it, or drops it. The caret stands after
+    /// `caretAt` of its characters.
+    void compose(std::string_view typed, int caretAt);
     const std::string& composition() const { return composing; }
     /// Where the caret stood when last painted, in the field's own units.
     const Rect& caret() const { return caretBox; }
@@ -40,7 +41,12 @@ private:
                   const Rect& place) const;
     std::string shown() const { return focused ? text + composing : text; }
 
+    /// Under the composition, and the caret within it where the input method puts it.
+    void paintComposition(const Painter& painter, std::string_view shownText, const Rect& written,
+                          Color ink) const;
+
     std::string composing;
+    int composingCaret = 0;  ///< in characters of the composition
     mutable Rect caretBox;
 };
 

@@ -101,22 +101,72 @@ TEST_F(Input, TheCaretStandsWhereTheNextLetterWillAppear) {
     }
 }
 
-TEST_F(Input, AnInputMethodsCompositionShowsAtTheCaretUntilItIsCommitted) {
+TEST_F(Input, AnInputMethodsCompositionShowsUnderlinedAtTheCaretUntilItIsCommitted) {
     auto& field = root.add<TextField>("", {0, 0, 200, 50}, TextStyle{}, "Ōe", 4);
+    const auto underline = [this]() -> std::optional<PixelRect> {
+        stage.draw();
+        for (const DrawCommand& command : canvas.lastFrame) {
+            if (command.target.h == 2) return command.target;
+        }
+        return std::nullopt;
+    };
     press(10, 10);
-    stage.draw();
-    const double caret = field.caret().x;
-    field.compose("shan");
-    stage.draw();
+    EXPECT_FALSE(underline());
+    const double end = field.caret().centre().x;
+
+    field.compose("shan", 4);
     EXPECT_EQ(field.readout().text, "Ōeshan");
     EXPECT_EQ(field.text, "Ōe");
-    EXPECT_GT(field.caret().x, caret);
+    const std::optional<PixelRect> composition = underline();
+    ASSERT_TRUE(composition);
+    EXPECT_EQ(composition->w, 40) << "under its four letters, each 10 wide";
+    EXPECT_GT(composition->x, end - 10);
+    EXPECT_EQ(field.caret().centre().x, composition->x + composition->w) << "at its end";
+    field.compose("shan", 1);
+    EXPECT_EQ(underline(), composition);
+    EXPECT_EQ(field.caret().centre().x, composition->x + 10) << "after its first letter";
 
     field.append("山");
     EXPECT_EQ(field.readout().text, "Ōe山");
-    field.compose("da");
+    EXPECT_FALSE(underline()) << "committed";
+    field.compose("da", 2);
+    EXPECT_TRUE(underline());
+    field.compose("", 0);
+    EXPECT_FALSE(underline()) << "emptied";
+    field.compose("da", 2);
     press(300, 10);
     EXPECT_EQ(field.readout().text, "Ōe山");
+    EXPECT_FALSE(underline()) << "gone with the keyboard";
+}
+
+TEST_F(Input, ACompositionIsUnderlinedWhereItsLettersStand) {
+    struct Case {
+        const char* text;
+        const char* composition;
+        int caretAt;          ///< in its characters, as the input method says
+        int lettersLeftOfIt;  ///< each 10 wide
+        int lettersLeftOfTheCaret;
+    };
+    const Case cases[] = {
+        {"Gold ", "kan", 1, 5, 6},
+        {"D.", "\u05DB\u05D4\u05DF", 1, 2, 4},  // כהן after Latin: drawn from its right
+        {"\u05DB\u05D4\u05DF", "da", 2, 0, 2},  // Latin after Hebrew, which leads the line: on its left
+        {"\u05DB\u05D4\u05DF FC", "\u6F22", 1, 2, 3},  // 漢 ends the Latin run on the left, "FC漢 כהן"
+        {"\u05DB\u05D4\u05DF", "\u05D0\u05D1", 1, 0, 1},  // אב, the line's end on its left
+    };
+    auto& field = root.add<TextField>("", {100, 0, 400, 50}, TextStyle{}, "", 20);
+    field.focused = true;
+    for (const Case& c : cases) {
+        field.replaceText(c.text);
+        field.compose(c.composition, c.caretAt);
+        stage.draw();
+        const auto underline = std::find_if(canvas.lastFrame.begin(), canvas.lastFrame.end(),
+                                            [](const DrawCommand& command) { return command.target.h == 2; });
+        ASSERT_NE(underline, canvas.lastFrame.end()) << c.text;
+        EXPECT_EQ(underline->target.x, 100 + c.lettersLeftOfIt * 10) << c.text;
+        EXPECT_EQ(underline->target.w, characterCount(c.composition) * 10) << c.text;
+        EXPECT_EQ(field.caret().centre().x, c.lettersLeftOfTheCaret * 10) << c.text;  // in its own units
+    }
 }
 
 TEST_F(Input, AHeldFingerScrollsAListAndThenSelectsNoRow) {

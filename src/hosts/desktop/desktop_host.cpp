@@ -100,10 +100,12 @@ void DesktopHost::handle(const SDL_Event& event) {
             if (TextField* field = app.stage().focusedField()) field->append(event.text.text);
             break;
         case SDL_TEXTEDITING:
-            if (TextField* field = app.stage().focusedField()) field->compose(event.edit.text);
+            if (TextField* field = app.stage().focusedField())
+                field->compose(event.edit.text, event.edit.start);
             break;
         case SDL_TEXTEDITING_EXT:
-            if (TextField* field = app.stage().focusedField()) field->compose(event.editExt.text);
+            if (TextField* field = app.stage().focusedField())
+                field->compose(event.editExt.text, event.editExt.start);
             SDL_free(event.editExt.text);
             break;
         case SDL_RENDER_TARGETS_RESET:
