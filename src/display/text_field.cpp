@@ -53,17 +53,19 @@ void TextField::compose(std::string_view typed, int caretAt) {
 void TextField::paintText(const Painter& painter, const Rect& place, Color caret) const {
     const std::string line = shown();
     const Rect written = painter.text(line, place, style);
-    caretBox = Rect::around({caretX(painter, line, written, place), place.centre().y}, 2, style.size);
-    if (focused && !composing.empty()) paintComposition(painter, line, written, caret);
+    const std::optional<double> inComposition =
+        focused && !composing.empty() ? paintComposition(painter, line, written, caret) : std::nullopt;
+    const double x = inComposition ? *inComposition : caretX(painter, line, written, place);
+    caretBox = Rect::around({x, place.centre().y}, 2, style.size);
     if (focused && age / kBlinkTicks % 2 == 0) painter.fill(caretBox, caret);
 }
 
-void TextField::paintComposition(const Painter& painter, std::string_view shownText, const Rect& written,
-                                 Color ink) const {
+std::optional<double> TextField::paintComposition(const Painter& painter, std::string_view shownText,
+                                                  const Rect& written, Color ink) const {
     const std::u32string line = drawnLine(shownText);
     const std::u32string composition = decode(composing);
     const double width = painter.textWidth(encode(line), style);
-    if (width <= 0 || composition.size() > line.size()) return;
+    if (width <= 0 || !std::u32string_view(line).ends_with(composition)) return std::nullopt;
     const auto widthOf = [&](std::u32string_view part) {
         return painter.textWidth(encode(part), style) * written.w / width;  // the line may have been squeezed
     };
@@ -81,8 +83,7 @@ void TextField::paintComposition(const Painter& painter, std::string_view shownT
     const double caretIn =
         widthOf(std::u32string_view(composition).substr(0, static_cast<std::size_t>(composingCaret)));
     const bool rightToLeftComposition = inRun != rightToLeftLine;
-    const double x = rightToLeftComposition ? left + composedWidth - caretIn : left + caretIn;
-    caretBox = Rect::around({x, caretBox.centre().y}, 2, style.size);
+    return rightToLeftComposition ? left + composedWidth - caretIn : left + caretIn;
 }
 
 double TextField::caretX(const Painter& painter, std::string_view shownText, const Rect& written,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "display/controls.h"
 
 namespace boots {
@@ -41,9 +43,10 @@ private:
                   const Rect& place) const;
     std::string shown() const { return focused ? text + composing : text; }
 
-    /// Under the composition, and the caret within it where the input method puts it.
-    void paintComposition(const Painter& painter, std::string_view shownText, const Rect& written,
-                          Color ink) const;
+    /// Underlines the composition, and gives where the caret stands in it, as the input method puts it;
+    /// nothing where the line does not end in it as drawn, since blanks at its end are not drawn.
+    std::optional<double> paintComposition(const Painter& painter, std::string_view shownText,
+                                           const Rect& written, Color ink) const;
 
     std::string composing;
     int composingCaret = 0;  ///< in characters of the composition
