@@ -26,6 +26,7 @@ void touchBall(MatchState& match) {
     define(match);
     const Point aim = match.tar;
     hitbal(match);
+    // A new flight begins where the touch sends the ball elsewhere, or gives it to the user to aim.
     markFlight(match, match.tar != aim || match.ballPlay);
 }
 
