@@ -20,7 +20,7 @@ bool firstStrongIsRightToLeft(std::u32string_view text);
 /// not the direction of the line, a mark of the letter's direction keeps the ellipsis beside it: U+200F
 /// RIGHT-TO-LEFT MARK after a word that ends on its left, U+200E LEFT-TO-RIGHT MARK after a Latin word in
 /// a line that reads from right to left.
-std::string withEllipsis(std::string_view kept, bool rightToLeftLine = false);
+std::string withEllipsis(std::string_view kept, bool rightToLeftLine);
 
 /// Where the run that ends a line against the line's direction begins, by the bidirectional algorithm: the
 /// right-to-left run at the right of a line that reads from left to right, or the left-to-right run at the
@@ -29,6 +29,6 @@ std::string withEllipsis(std::string_view kept, bool rightToLeftLine = false);
 /// within it, and elsewhere goes with the line; an Arabic number goes with right-to-left letters; a mark
 /// goes with the character before it; blanks and punctuation join the run only where letters of it come
 /// before them.
-std::size_t finalRunAgainst(std::u32string_view line, bool rightToLeftLine = false);
+std::size_t finalRunAgainst(std::u32string_view line, bool rightToLeftLine);
 
 }  // namespace boots

@@ -40,9 +40,8 @@ void markFlight(MatchState& match, bool isNewFlight) {
     }
 }
 
-/// A push that turns a flight into one at side B's goal is a shot of the man whose
-/// kick it drives on, and he has the goal if it goes in. A pass or a clearance driven on elsewhere stays what
-/// it was.
+/// A push that turns a flight into one at side B's goal is a shot of the man whose kick it drives on, and
+/// he has the goal if it goes in. A pass or a clearance driven on elsewhere stays what it was.
 void pushFlight(MatchState& match) {
     const bool wasAtGoal = isAtGoal(match);
     match.tar.x += kPush;
