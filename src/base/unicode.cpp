@@ -11,6 +11,14 @@ namespace {
 using namespace unicode;
 
 /// The value of the run that holds `code`; the first run begins at 0.
+/// The row about a character in a table in order of `code`; none where the table does not have it.
+template <class Row>
+const Row* rowOf(std::span<const Row> rows, char32_t code) {
+    const auto found = std::lower_bound(rows.begin(), rows.end(), code,
+                                        [](const Row& row, char32_t wanted) { return row.code < wanted; });
+    return found != rows.end() && found->code == code ? &*found : nullptr;
+}
+
 std::uint32_t valueOf(std::span<const std::uint32_t> runs, char32_t code) {
     return *(std::upper_bound(runs.begin(), runs.end(), code << 8 | 0xFF) - 1) & 0xFF;
 }
@@ -153,11 +161,8 @@ void appendDecomposed(char32_t code, std::u32string& to) {
         if (index % kTrailings != 0) to += static_cast<char32_t>(kNoTrailing + index % kTrailings);
         return;
     }
-    const auto rows = decompositions();
-    const auto found =
-        std::lower_bound(rows.begin(), rows.end(), code,
-                         [](const Decomposition& row, char32_t wanted) { return row.code < wanted; });
-    if (found == rows.end() || found->code != code) {
+    const Decomposition* found = rowOf(decompositions(), code);
+    if (found == nullptr) {
         to += code;
         return;
     }
@@ -221,11 +226,7 @@ void compose(std::u32string& text) {
 // ---- Case
 
 void appendMappedUpperCase(char32_t code, std::u32string& to) {
-    const auto specials = specialUpperCases();
-    const auto special =
-        std::lower_bound(specials.begin(), specials.end(), code,
-                         [](const SpecialCase& row, char32_t wanted) { return row.code < wanted; });
-    if (special != specials.end() && special->code == code) {
+    if (const SpecialCase* special = rowOf(specialUpperCases(), code)) {
         for (const char32_t upper : special->upper) {
             if (upper != 0) to += upper;
         }
@@ -255,11 +256,7 @@ constexpr char32_t kDiaeresis = 0x308;
 constexpr char32_t kIotaSubscript = 0x345;
 
 const GreekLetter* greekLetterOf(char32_t code) {
-    const auto rows = greekLetters();
-    const auto found =
-        std::lower_bound(rows.begin(), rows.end(), code,
-                         [](const GreekLetter& row, char32_t wanted) { return row.code < wanted; });
-    return found != rows.end() && found->code == code ? &*found : nullptr;
+    return rowOf(greekLetters(), code);
 }
 
 /// Appends the capital of the Greek letter at `at` and takes the marks that follow it; gives where the next
