@@ -143,8 +143,7 @@ def compositions(database, data):
 def greek_letters(database, data):
     """(code, capital, marks) of each cased Greek letter, capital the one of its letter without marks, and
     (code, 0, marks) of each mark that a Greek letter decomposes into."""
-    canonical = {code: [int(part, 16) for part in fields[5].split()]
-                 for code, fields in data.items() if fields[5] and not fields[5].startswith("<")}
+    canonical = {code: [first, second] if second else [first] for code, first, second in decompositions(data)}
 
     def decomposed(code):
         return [inner for part in canonical.get(code, [code]) for inner in
