@@ -36,17 +36,15 @@ void markFlight(MatchState& match, bool isNewFlight) {
         match.isShootSpent = true;
     } else if (isNewFlight) {
         match.isShootSpent = false;
-        match.flightKicker = match.code(Side::A, match.clos);
     }
 }
 
-/// A push that turns a flight into one at side B's goal is a shot of the man whose kick it drives on, and
-/// he has the goal if it goes in. A pass or a clearance driven on elsewhere stays what it was.
+/// A push that sends a flight at side B's goal makes it a shot of the man whose kick it drives on. A pass or
+/// a clearance driven on elsewhere stays what it was, unless it goes in all the same.
 void pushFlight(MatchState& match) {
-    const bool wasAtGoal = isAtGoal(match);
     match.tar.x += kPush;
     match.isShootSpent = true;
-    if (!wasAtGoal && isAtGoal(match)) creditShot(match, {Side::A, match.flightKicker});
+    if (isAtGoal(match)) turnIntoShot(match);
 }
 
 /// A cross curls towards -x whoever hit it; a shot swerves by the acting player's foot.

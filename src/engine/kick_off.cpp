@@ -39,6 +39,7 @@ void resetMatchStats(MatchState& match) {
 
 void putBallOnSpot(MatchState& match) {
     match.bal = match.tar = {};
+    match.flight = {};
     match.ballHeight = 1;
     match.DDDstart = match.DDDmid = match.DDDend = 0;
     match.shting = match.isCrossing = match.clearing = false;

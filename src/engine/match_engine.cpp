@@ -25,9 +25,13 @@ void touchBall(MatchState& match) {
     match.quietTicks = 0;
     define(match);
     const Point aim = match.tar;
+    const Flight flight = std::exchange(match.flight, {match.actingPlayer()});
     hitbal(match);
-    // A new flight begins where the touch sends the ball elsewhere, or gives it to the user to aim.
-    markFlight(match, match.tar != aim || match.ballPlay);
+    // A new flight begins where the touch sends the ball elsewhere, counts a kick, or gives the ball to the
+    // user to aim. Otherwise the ball is still on the kick that it was on.
+    const bool isNewFlight = match.tar != aim || match.flight.isCounted() || match.ballPlay;
+    if (!isNewFlight) match.flight = flight;
+    markFlight(match, isNewFlight);
 }
 
 void runPeriodicSteps(MatchState& match) {

@@ -71,6 +71,19 @@ struct Cues {
 struct Credit {
     Side side;
     PlayerCode code;
+
+    bool operator==(const Credit&) const = default;
+};
+
+/// The kick that the ball is on. If it goes in for the kicker's side, it is his shot, counted once, and his
+/// goal.
+struct Flight {
+    std::optional<Credit> kicker;        ///< none until the kick-off is taken
+    bool isShot = false;                 ///< counted among his shots
+    bool isPass = false;                 ///< counted among his passes
+    std::optional<Credit> passerBefore;  ///< the last passer as he kicked, whose pass may have reached him
+
+    bool isCounted() const { return isShot || isPass; }
 };
 
 struct TeamState {
@@ -86,6 +99,7 @@ struct TeamState {
     PlayerCode lastOnBall = emptyCode;
 
     int score = 0;
+    int ownGoals = 0;  ///< of the score, the goals that the other side's kicks put in
     int shtboard = 0;  ///< shots
     int offsidecount = 0;
     std::string textScoreboard;  ///< "J.Marlow(64'), " for each goal, the name isolated
@@ -132,6 +146,7 @@ struct MatchState : MatchInputs {
     std::optional<Side> contol;  ///< who controls the ball; nobody when it is loose
     std::optional<Side> cornerLstTouch;  ///< who last played it
     Situation situation;
+    Flight flight;
     Credit shter{};               ///< the last shooter
     std::optional<Credit> paser;  ///< the last passer, until a tackle
     int standerTime = 0;          ///< the minute at which both standers are let go
@@ -155,8 +170,6 @@ struct MatchState : MatchInputs {
     bool isUserControl = false;  ///< his player is the acting player
     bool isCallOffside = false;  ///< he has called the offside trap
     bool isShootSpent = true;    ///< Shoot may not push this flight on: see markFlight()
-    /// Side A's man whose kick the ball is on: a push at goal is his shot.
-    PlayerCode flightKicker = 0;
     bool mayGiveUp = false;
     std::optional<BallPlayPause> ballPlay;
     std::optional<Point> userTap;
@@ -176,6 +189,7 @@ struct MatchState : MatchInputs {
     PlayerRecord& record(Side side, int number) const { return ply[code(side, number)]; }
     PlayerRecord& chaserRecord(Side side) const { return record(side, teams[side].chaser); }
     PlayerRecord& toucher() const { return record(facing, clos); }
+    Credit actingPlayer() const { return {facing, code(facing, clos)}; }
 
     Point& acting() { return teams[facing].figures[clos]; }
     Point& opponent() { return teams[other(facing)].figures[ops]; }

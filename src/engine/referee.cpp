@@ -40,9 +40,13 @@ void keepTime(MatchState& match) {
     stopPlay(match, period.section);
 }
 
-/// The last shooter has the goal, unless he plays for the side that conceded it.
+/// A side's own kick that goes in is its kicker's shot and goal. An own goal, off the other side's kick, goes
+/// to the last shooter, unless he plays for the side that conceded it.
 void creditGoal(MatchState& match, Side side) {
     TeamState& team = match.teams[side];
+    const std::optional<Credit>& kicker = match.flight.kicker;
+    if (kicker && kicker->side != side) ++team.ownGoals;
+    if (kicker && kicker->side == side) turnIntoShot(match);
     const PlayerCode code = match.shter.side == side ? match.shter.code : team.lastOnBall;
     PlayerRecord& scorer = match.ply[code];
     ++scorer.matchStats.goals;

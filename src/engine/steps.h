@@ -28,6 +28,8 @@ void hitbal(MatchState& match);
 void countShot(MatchState& match, int kepjump);
 void creditShot(MatchState& match, Credit shooter);
 void countPass(MatchState& match);
+/// The kick that the ball is on becomes its kicker's shot, if it is not one yet.
+void turnIntoShot(MatchState& match);
 
 // referee.cpp
 void rule(MatchState& match);

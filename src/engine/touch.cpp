@@ -1,20 +1,17 @@
 #include "engine/touch.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace boots {
 namespace {
-
-Credit actingPlayer(const MatchState& match) {
-    return {match.facing, match.code(match.facing, match.clos)};
-}
 
 struct Play : Touch {
     using Touch::Touch;
 
     void run() {
         match.animOffside.reset();
-        team.lastOnBall = actingPlayer(match).code;
+        team.lastOnBall = match.actingPlayer().code;
         if (isWithin(ball, {}, 2)) kickOff();
         if (match.balSpd > match.divisor(25) && isUnderBall()) trapSlowBall();
         if (isKeeper() && isUnderBall()) gather();
@@ -152,7 +149,8 @@ void hitbal(MatchState& match) {
 void countShot(MatchState& match, int kepjump) {
     match.shting = true;
     match.kepjump = kepjump;
-    creditShot(match, actingPlayer(match));
+    creditShot(match, match.actingPlayer());
+    match.flight.isShot = true;
 }
 
 /// In his count and his side's; and the last shooter has any goal that follows.
@@ -163,8 +161,23 @@ void creditShot(MatchState& match, Credit shooter) {
 }
 
 void countPass(MatchState& match) {
-    match.paser = actingPlayer(match);
+    match.flight.isPass = true;
+    match.flight.passerBefore = std::exchange(match.paser, match.actingPlayer());
     ++match.toucher().matchStats.passes;
+}
+
+/// One kick counts once: a pass that becomes a shot is no longer a pass, and the pass that reached its kicker
+/// has the assist again.
+void turnIntoShot(MatchState& match) {
+    Flight& flight = match.flight;
+    if (!flight.kicker || flight.isShot) return;
+    if (flight.isPass) {
+        --match.ply[flight.kicker->code].matchStats.passes;
+        if (match.paser == flight.kicker) match.paser = flight.passerBefore;
+        flight.isPass = false;
+    }
+    creditShot(match, *flight.kicker);
+    flight.isShot = true;
 }
 
 }  // namespace boots

@@ -79,6 +79,45 @@ TEST(Goals, AreNeverCreditedToTheSideThatConcededThem) {
     EXPECT_EQ(s.match.managerPoint, -1);
 }
 
+TEST(Goals, AreTheShotOfTheManWhoseKickWentInUnlessTheOtherSideKickedIt) {
+    using Kick = Scenario::Kick;
+    const struct {
+        const char* name;
+        Side kickers;
+        int kicker;
+        Kick kick;
+        Side scorers;
+        int scorer;
+        int shots;  ///< the scorers', after the goal
+    } cases[] = {
+        {"a pass", Side::A, 8, Kick::Pass, Side::A, 8, 2},
+        {"a shot", Side::A, 8, Kick::Shot, Side::A, 8, 2},
+        {"a clearance", Side::B, 3, Kick::Other, Side::B, 3, 1},
+        {"their keeper's parry", Side::B, kKeeper, Kick::Other, Side::A, 11, 1},
+        {"our pass back", Side::A, 4, Kick::Pass, Side::B, 9, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Scenario s;
+        s.match.shter = {Side::A, s.match.code(Side::A, 11)};
+        s.stats(Side::A, 11).shots = s.a.shtboard = 1;
+        s.match.paser = Credit{Side::A, s.match.code(Side::A, 7)};
+        s.b.lastOnBall = s.match.code(Side::B, 9);
+        s.kick(each.kickers, each.kicker, {0, 0}, {0, 0}, each.kick);
+        s.match.bal = {455.0 * direction(each.scorers), 0};
+        s.play();
+        ASSERT_TRUE(s.match.anim.showsGoal());
+        const bool isOwnGoal = each.kickers != each.scorers;
+        EXPECT_EQ(s.match.anim.scorer, s.match.code(each.scorers, each.scorer));
+        EXPECT_EQ(s.stats(each.scorers, each.scorer).goals, 1);
+        EXPECT_EQ(s.match.teams[each.scorers].shtboard, each.shots);
+        EXPECT_EQ(s.match.teams[each.scorers].ownGoals, isOwnGoal ? 1 : 0);
+        EXPECT_EQ(s.stats(each.kickers, each.kicker).passes, each.kick == Kick::Pass && isOwnGoal ? 1 : 0)
+            << "a pass that goes in for its own side is a shot instead";
+        EXPECT_EQ(s.stats(Side::A, 7).assists, each.scorers == Side::A ? 1 : 0);
+    }
+}
+
 TEST(Banner, HoldsWhileTheLiveScreenIsAway) {
     Scenario s;
     scoreGoal(s, Side::A);

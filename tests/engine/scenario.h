@@ -49,6 +49,20 @@ struct Scenario {
         hitbal(match);
     }
 
+    enum class Kick { Other, Pass, Shot };
+
+    /// A player of `side` has just kicked the ball from `from` towards `to`, and has been counted for it.
+    void kick(Side side, int number, Point from, Point to, Kick kind = Kick::Other) {
+        match.facing = side;
+        match.clos = number;
+        match.bal = from;
+        match.flight = {match.actingPlayer()};
+        if (kind == Kick::Pass) countPass(match);
+        if (kind == Kick::Shot) countShot(match, 80);
+        match.tar = to;
+        markFlight(match, true);
+    }
+
     void setMinute(int minute) { match.clock = minute * tmpClokSpd; }
 
     /// Returns the last frame's cues.

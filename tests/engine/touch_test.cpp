@@ -13,27 +13,20 @@ struct AimingScenario : Scenario {
     }
 };
 
-/// A player of `side` has just kicked the ball from `from` towards `to`.
-void kick(Scenario& s, Side side, int number, Point from, Point to) {
-    s.match.facing = side;
-    s.match.clos = number;
-    s.match.bal = from;
-    s.match.tar = to;
-    markFlight(s.match, true);
-}
+using Kick = Scenario::Kick;
 
 }  // namespace
 
 TEST(Shoot, PushesOurKickOnceAndTheirsNever) {
     Scenario s;
-    kick(s, Side::A, 9, {0, 0}, {100, 20});
+    s.kick(Side::A, 9, {0, 0}, {100, 20});
     s.engine.shoot();
     s.engine.shoot();
     EXPECT_EQ(s.match.tar, (Point{300, 20})) << "once";
     markFlight(s.match, false);
     s.engine.shoot();
     EXPECT_EQ(s.match.tar, (Point{300, 20})) << "nor again once he has run onto the ball and let it go on";
-    kick(s, Side::A, 9, {0, 0}, {100, 20});
+    s.kick(Side::A, 9, {0, 0}, {100, 20});
     s.giveBall(Side::B, 6, {-150, 40});
     s.play();
     ASSERT_EQ(s.match.facing, Side::B);
@@ -42,32 +35,92 @@ TEST(Shoot, PushesOurKickOnceAndTheirsNever) {
     EXPECT_EQ(s.match.tar, theirs) << "their kick on our unspent one";
 }
 
+TEST(Shoot, IsArmedByATouchThatKicksAndDrivesOnTheLastKickersShot) {
+    Scenario s;
+    for (int number = kFirstOutfielder; number <= kStarters; ++number) s.b.figures[number] = {-300, 250};
+    s.kick(Side::A, 9, {0, 0}, {100, 20});
+    s.engine.shoot();
+    ASSERT_EQ(s.match.tar, (Point{300, 20}));
+
+    s.match.contol = Side::A;
+    s.a.figures[10] = s.match.bal = {150, 10};
+    s.play();
+    ASSERT_EQ(s.match.quietTicks, 0) << "a team-mate has run onto the ball";
+    ASSERT_EQ(s.match.tar, (Point{300, 20})) << "and let it run on";
+    s.engine.shoot();
+    EXPECT_EQ(s.match.tar, (Point{300, 20})) << "which arms no second push";
+
+    s.giveBall(Side::A, 6, {200, -40});
+    s.play();
+    ASSERT_NE(s.match.tar, (Point{200, -40})) << "another has kicked it";
+    s.match.bal = {380, 0};  // wherever his kick goes, a push at the goal is his shot
+    s.match.tar = {420, 10};
+    s.engine.shoot();
+    EXPECT_EQ(s.match.tar, (Point{620, 10}));
+    EXPECT_EQ(s.stats(Side::A, 6).shots, 1);
+    EXPECT_EQ(s.stats(Side::A, 9).shots, 0);
+    EXPECT_EQ(s.match.shter.code, s.match.code(Side::A, 6));
+}
+
+TEST(Shoot, APassPushedWideThatDriftsInIsThePassersShotAndGoal) {
+    Scenario s;
+    s.match.shter = {Side::A, s.match.code(Side::A, 11)};
+    s.match.paser = Credit{Side::A, s.match.code(Side::A, 7)};
+    s.kick(Side::A, 8, {328, -127}, {368, 16}, Kick::Pass);
+    s.engine.shoot();
+    ASSERT_EQ(s.match.tar, (Point{568, 16}))
+        << "its straight way crosses the line at y = -54.3, wide of the posts";
+    EXPECT_EQ(s.stats(Side::A, 8).shots, 0);
+    s.match.bal = {454, -52};  // but it bends in
+    s.play();
+    ASSERT_TRUE(s.match.anim.showsGoal());
+    EXPECT_EQ(s.match.anim.scorer, s.match.code(Side::A, 8));
+    EXPECT_EQ(s.stats(Side::A, 8).goals, 1);
+    EXPECT_EQ(s.stats(Side::A, 8).shots, 1);
+    EXPECT_EQ(s.stats(Side::A, 8).passes, 0);
+    EXPECT_EQ(s.stats(Side::A, 11).goals, 0);
+    EXPECT_EQ(s.stats(Side::A, 7).assists, 1);
+    EXPECT_EQ(s.a.shtboard, 1);
+}
+
 TEST(Shoot, APushAtGoalIsAShotOfTheManWhoseKickItDrivesOn) {
     const struct {
         Point from;
         Point to;
+        Kick kick;
         bool isShot;
     } cases[] = {
-        {{300, 20}, {420, 30}, true},   // a pass across the box, driven at the goal
-        {{420, 0}, {440, 60}, true},    // its target is wide, but it crosses the line between the posts
-        {{300, 200}, {440, 0}, false},  // from out wide it crosses the line wide, whatever its target
-        {{0, 0}, {100, 20}, false},     // a pass in midfield, driven on
-        {{380, 0}, {480, 10}, false},   // already a shot
+        {{300, 20}, {420, 30}, Kick::Pass, true},  // a pass across the box, driven at the goal
+        {{420, 0},
+         {440, 60},
+         Kick::Other,
+         true},  // its target is wide, but it crosses the line between the posts
+        {{300, 200},
+         {440, 0},
+         Kick::Other,
+         false},  // from out wide it crosses the line wide, whatever its target
+        {{0, 0}, {100, 20}, Kick::Pass, false},    // a pass in midfield, driven on
+        {{380, 0}, {480, 10}, Kick::Shot, true},   // already a shot
+        {{380, 0}, {470, 100}, Kick::Shot, true},  // a shot going wide, driven on between the posts
     };
     for (const auto& each : cases) {
         Scenario s;
         s.match.paser = Credit{Side::A, s.match.code(Side::A, 7)};
-        kick(s, Side::A, 9, each.from, each.to);
+        s.kick(Side::A, 9, each.from, each.to, each.kick);
         s.match.clos = 11;  // the ball has left him, and a team-mate is nearer it now
         s.engine.shoot();
-        EXPECT_EQ(s.stats(Side::A, 9).shots, each.isShot ? 1 : 0) << each.from.x << ", " << each.from.y;
+        SCOPED_TRACE(testing::PrintToString(each.from) + " to " + testing::PrintToString(each.to));
+        EXPECT_EQ(s.stats(Side::A, 9).shots, each.isShot ? 1 : 0);
         EXPECT_EQ(s.a.shtboard, each.isShot ? 1 : 0);
+        EXPECT_EQ(s.stats(Side::A, 9).passes, each.kick == Kick::Pass && !each.isShot ? 1 : 0)
+            << "one kick counts once";
         if (!each.isShot) continue;
         s.match.facing = Side::B;  // the ball flies on past them
         s.match.clos = 4;
         s.match.bal = {452, 20};
         s.play();
         EXPECT_EQ(s.stats(Side::A, 9).goals, 1);
+        EXPECT_EQ(s.stats(Side::A, 9).shots, 1);
         EXPECT_EQ(s.stats(Side::A, 7).assists, 1);
         EXPECT_EQ(s.match.anim.scorer, s.match.code(Side::A, 9));
     }

@@ -39,11 +39,12 @@ std::string reportLine(const MatchReport& report) {
     const auto pair = [](const PerSide<int>& count) {
         return fmt::format("[{},{}]", count[Side::A], count[Side::B]);
     };
-    return fmt::format(R"({{"score":{},"shots":{},"passes":{},"offsides":{},"corners":{},"goalKicks":{},)"
-                       R"("freeKicks":{},"ticks":{},"frames":{},"longestQuiet":{},"kickOffGoals":{}}})",
-                       pair(report.score), pair(report.shots), pair(report.passes), pair(report.offsides),
-                       report.corners, report.goalKicks, report.freeKicks, report.ticks, report.frames,
-                       report.longestQuiet, report.kickOffGoals);
+    return fmt::format(R"({{"score":{},"ownGoals":{},"shots":{},"passes":{},"offsides":{},"corners":{},)"
+                       R"("goalKicks":{},"freeKicks":{},"ticks":{},"frames":{},"longestQuiet":{},)"
+                       R"("kickOffGoals":{}}})",
+                       pair(report.score), pair(report.ownGoals), pair(report.shots), pair(report.passes),
+                       pair(report.offsides), report.corners, report.goalKicks, report.freeKicks,
+                       report.ticks, report.frames, report.longestQuiet, report.kickOffGoals);
 }
 
 Autoplay::Autoplay(Trial& trial, Random& random, ShootRhythm rhythm)
@@ -112,7 +113,9 @@ void Autoplay::closeReport() {
                 "the players' goals are not the score");
         require(std::count(scorers.begin(), scorers.end(), '(') == team.score,
                 "the scorers are not the score");
+        require(team.score - team.ownGoals <= team.shtboard, "a side has scored more goals than it has shot");
         report.score[side] = team.score;
+        report.ownGoals[side] = team.ownGoals;
         report.shots[side] = team.shtboard;
         report.passes[side] = total(state(), side, &MatchStats::passes);
         report.offsides[side] = team.offsidecount;

@@ -10,6 +10,7 @@ namespace boots {
 
 struct MatchReport {
     PerSide<int> score;
+    PerSide<int> ownGoals;  ///< of each side's goals, those that the other side's kicks put in
     PerSide<int> shots;
     PerSide<int> passes;
     PerSide<int> offsides;
