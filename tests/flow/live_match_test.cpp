@@ -88,6 +88,7 @@ struct LiveMatch : testing::Test {
         driver.tick(300);
         EXPECT_EQ(driver.screen(), "liveMatchScreen");
         EXPECT_FALSE(driver.audio.crowdIsOn);
+        EXPECT_FALSE(driver.device.isKeptAwake) << "the screen may sleep";
         EXPECT_EQ(match().clock, clock);
         EXPECT_EQ(match().bal, ball);
         EXPECT_EQ(sight(), seen);
@@ -97,6 +98,7 @@ struct LiveMatch : testing::Test {
 
         driver.focus(true);
         EXPECT_TRUE(driver.audio.crowdIsOn);
+        EXPECT_TRUE(driver.device.isKeptAwake);
         ASSERT_TRUE(match().ballPlay);
         EXPECT_EQ(match().ballPlay->userTimer, aim.userTimer + 1) << "the one frame since he came back";
         const MatchStats before = driver.game().user().matchStats;

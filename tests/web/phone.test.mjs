@@ -49,6 +49,18 @@ function hidePage(hidden) {
   document.dispatchEvent(new Event('visibilitychange'));
 }
 
+/** Runs in the page before the game: a wake lock that counts the locks held. */
+function countWakeLocks() {
+  window.wakeLocksHeld = 0;
+  const request = async () => {
+    wakeLocksHeld += 1;
+    return { release: async () => { wakeLocksHeld -= 1; } };
+  };
+  Object.defineProperty(navigator, 'wakeLock', { value: { request } });
+}
+
+const wakeLocksHeld = (phone) => phone.page.evaluate(() => wakeLocksHeld);
+
 /** What the player sees of the match while he aims: the screen, the zone, the clock and the whole picture. */
 async function aimInSight(phone) {
   const controls = await phone.page.evaluate(() =>
@@ -77,8 +89,10 @@ async function playMatch(phone, { turnAwayOnce = false } = {}) {
       const seen = await aimInSight(phone);
       await phone.tick(120);
       assert.ok(await aimInSight(phone) === seen, `${leaving} while aiming holds the aim`);
+      assert.equal(await wakeLocksHeld(phone), 0, `${leaving} while aiming lets the screen sleep`);
       await phone.page.evaluate(turn, back);
       assert.equal(await phone.screen(), 'liveMatchScreen', `${leaving} opens no pause`);
+      assert.equal(await wakeLocksHeld(phone), 1, 'back at the aim, the screen stays lit');
     }
     await phone.tap(shown);
     if (shown === 'userarea' && !await phone.control('userarea')) aimed += 1;
@@ -86,6 +100,7 @@ async function playMatch(phone, { turnAwayOnce = false } = {}) {
 }
 
 test('a career is created, played and resumed by touch', () => onAPhone(async (phone, page) => {
+  await page.addInitScript(countWakeLocks);
   await phone.open();
   await createCareer(phone, page);
   await kickOff(phone);

@@ -79,6 +79,7 @@ void MatchScene::focusChanged(bool hasFocus) {
         context.device.keepAwake(true);
     } else if (holdsAim()) {
         context.audio.stop(Channel::sc1);
+        context.device.keepAwake(false);  // an aim may wait for hours
     } else {
         deactivateInMatch();
     }
