@@ -254,6 +254,29 @@ void appendUpperCase(char32_t character, std::u32string& to) {
 constexpr char32_t kAcute = 0x301;  ///< the oxia or tonos, which only vowels take
 constexpr char32_t kDiaeresis = 0x308;
 constexpr char32_t kIotaSubscript = 0x345;
+constexpr char32_t kCapitalEta = 0x397;
+
+enum class CaseContext : std::uint8_t { Uncased, Cased, Ignorable };
+
+CaseContext caseContextOf(char32_t code) {
+    return static_cast<CaseContext>(valueOf(caseContextRuns(), code));
+}
+
+/// Whether the first character from `from` to `to` that is not case-ignorable is a cased letter.
+template <class Iterator>
+bool casedLetterLeads(Iterator from, Iterator to) {
+    const auto found =
+        std::find_if(from, to, [](char32_t code) { return caseContextOf(code) != CaseContext::Ignorable; });
+    return found != to && caseContextOf(*found) == CaseContext::Cased;
+}
+
+/// Whether the letter from `first` to `end` stands as a word by itself: on neither side is the nearest
+/// character that is not case-ignorable (a mark, an apostrophe, a full stop) a cased letter. Unicode reads
+/// the end of a word so for the final sigma.
+bool isWordByItself(std::u32string_view text, std::size_t first, std::size_t end) {
+    return !casedLetterLeads(text.rend() - static_cast<std::ptrdiff_t>(first), text.rend()) &&
+           !casedLetterLeads(text.begin() + static_cast<std::ptrdiff_t>(end), text.end());
+}
 
 const GreekLetter* greekLetterOf(char32_t code) {
     return rowOf(greekLetters(), code);
@@ -264,6 +287,7 @@ const GreekLetter* greekLetterOf(char32_t code) {
 /// saying whether this one is.
 std::size_t appendGreekCapital(std::u32string_view text, std::size_t at, bool& afterAccent,
                                std::u32string& to) {
+    const std::size_t first = at;
     const GreekLetter& letter = *greekLetterOf(text[at]);
     std::uint8_t marks = letter.marks;
     int subscripts = (marks & kGreekIotaSubscript) != 0 ? 1 : 0;
@@ -279,6 +303,11 @@ std::size_t appendGreekCapital(std::u32string_view text, std::size_t at, bool& a
     afterAccent =
         (marks & (kGreekAccent | kGreekDiaeresis)) == kGreekAccent && composite(letter.capital, kAcute) != 0;
     to += letter.capital;
+    // Alone, ή is the word "or", which keeps its accent so as not to read as the article η.
+    if (letter.capital == kCapitalEta && (marks & kGreekAccent) != 0 && subscripts == 0 &&
+        isWordByItself(text, first, at)) {
+        to += kAcute;
+    }
     if ((marks & kGreekDiaeresis) != 0) to += kDiaeresis;
     for (; subscripts > 0; --subscripts) appendUpperCase(kIotaSubscript, to);
     return at;

@@ -17,7 +17,8 @@ BidiClass bidiClass(char32_t character);
 
 /// Capitals by Unicode's full case mapping in no particular language (ß gives SS), but for Greek, which is
 /// written in capitals as Greeks write them: its letters lose their accents and breathings and keep the
-/// diaeresis, and an ι or υ after a vowel that lost its accent takes one (Μάιος gives ΜΑΪΟΣ).
+/// diaeresis, and an ι or υ after a vowel that lost its accent takes one (Μάιος gives ΜΑΪΟΣ). Only ή standing
+/// by itself, the word "or", keeps its accent (Ή).
 std::u32string upperCase(std::u32string_view text);
 
 /// The text in Unicode's composed form (NFC): a letter typed as a letter and separate marks becomes the one

@@ -20,6 +20,11 @@ std::span<const std::uint32_t> bidiClassRuns();
 /// The canonical combining class of each code point, 0 to 240.
 std::span<const std::uint32_t> combiningClassRuns();
 
+/// How each code point counts where the ends of a word are found, as enum class CaseContext: 1 for a cased
+/// letter, 2 for one that is looked past there, as a mark, an apostrophe or a full stop is (Unicode's Cased
+/// and Case_Ignorable; one that is both is looked past).
+std::span<const std::uint32_t> caseContextRuns();
+
 /// A character that is canonically the same as `first` followed by `second`, or as `first` alone where
 /// `second` is 0. In order of `code`; Hangul syllables are left out, being decomposed by arithmetic.
 struct Decomposition {

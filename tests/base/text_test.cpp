@@ -56,7 +56,7 @@ TEST(Text, GreekCapitalsAreWrittenWithoutAccentsAsGreeksWriteThem) {
     }
     EXPECT_GT(rows, 10);
     // Marks typed apart from their letters, as the table's names would be in the decomposed form.
-    EXPECT_EQ(upperCase("Μα\u0301ιος Ἀ\u0301ι \u0390"), "ΜΑΪΟΣ ΑΪ Ϊ");
+    EXPECT_EQ(upperCase("Μα\u0301ιος Ἀ\u0301ι \u0390 η\u0301"), "ΜΑΪΟΣ ΑΪ Ϊ Ή");
     EXPECT_EQ(upperCase("ω\u0313\u0345 α\u0344"), "ΩΙ Α\u0308");
 }
 

@@ -32,6 +32,9 @@ GREEK_ACCENT, GREEK_DIAERESIS, GREEK_IOTA_SUBSCRIPT = 1, 2, 4
 GREEK_ACCENTS = {0x300, 0x301, 0x342}
 DIAERESIS = 0x308
 
+# How a character counts where a word's ends are read as for the final sigma, as enum class CaseContext.
+CASED, CASE_IGNORABLE = 1, 2
+
 
 def rows(path):
     """The fields of each line of a database file, without its comment."""
@@ -121,6 +124,15 @@ def bidi_classes(database):
 
 def combining_classes(data):
     return runs({code: int(fields[3]) for code, fields in data.items() if int(fields[3])})
+
+
+def case_contexts(database):
+    """Cased letters and case-ignorable characters; one that is both is looked past, so it counts as
+    ignorable."""
+    path = database / "DerivedCoreProperties.txt"
+    contexts = {code: CASED for code in property_of(path, {"Cased"})}
+    contexts.update({code: CASE_IGNORABLE for code in property_of(path, {"Case_Ignorable"})})
+    return runs(contexts)
 
 
 def decompositions(data):
@@ -219,6 +231,7 @@ def main():
         cpp_array("clusterClassRuns", "std::uint32_t", (f"0x{run:X}" for run in cluster_classes(database))),
         cpp_array("bidiClassRuns", "std::uint32_t", (f"0x{run:X}" for run in bidi_classes(database))),
         cpp_array("combiningClassRuns", "std::uint32_t", (f"0x{run:X}" for run in combining_classes(data))),
+        cpp_array("caseContextRuns", "std::uint32_t", (f"0x{run:X}" for run in case_contexts(database))),
         cpp_array("decompositions", "Decomposition",
                   (f"{{{hexes(*row)}}}" for row in decompositions(data))),
         cpp_array("compositions", "Composition",
