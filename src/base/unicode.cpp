@@ -10,7 +10,6 @@ namespace {
 
 using namespace unicode;
 
-/// The value of the run that holds `code`; the first run begins at 0.
 /// The row about a character in a table in order of `code`; none where the table does not have it.
 template <class Row>
 const Row* rowOf(std::span<const Row> rows, char32_t code) {
@@ -19,6 +18,7 @@ const Row* rowOf(std::span<const Row> rows, char32_t code) {
     return found != rows.end() && found->code == code ? &*found : nullptr;
 }
 
+/// The value of the run that holds `code`; the first run begins at 0.
 std::uint32_t valueOf(std::span<const std::uint32_t> runs, char32_t code) {
     return *(std::upper_bound(runs.begin(), runs.end(), code << 8 | 0xFF) - 1) & 0xFF;
 }
