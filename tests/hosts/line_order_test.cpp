@@ -106,8 +106,8 @@ TEST(LineOrder, PutsTheEllipsisOfACutNameWhereItsLastWordEnds) {
     }
 }
 
-/// As a name reads on its own, in a sentence's isolate or a browser's field with dir=auto: in the direction
-/// of its first letter that has one.
+/// As a name reads on its own, in a sentence's isolate or, but for the isolates that it holds, a browser's
+/// field with dir=auto: in the direction of its first letter that has one.
 TEST(LineOrder, PutsALabelInTheDirectionOfItsFirstStrongLetter) {
     const struct {
         const char* label;
@@ -120,6 +120,12 @@ TEST(LineOrder, PutsALabelInTheDirectionOfItsFirstStrongLetter) {
         {"1860", {{"1860", false}}},
         // The game's own words around an isolated name keep the line from left to right.
         {"Offer: \u2068כהן\u2069", {{"Offer: \u2068", false}, {"כהן", true}, {"\u2069", false}}},
+        // An isolate, whichever mark opens it, is passed over to its end: the words after it decide.
+        {"\u2068כהן\u2069 scored!!", {{"\u2068", false}, {"כהן", true}, {"\u2069 scored!!", false}}},
+        {"\u2068D\u2069 כהן",
+         {{"\u2067", false}, {"\u2069 כהן", true}, {"D", false}, {"\u2068", true}, {"\u2069", false}}},
+        {"\u2067FC\u2069 כהן",
+         {{"\u2067", false}, {"\u2069 כהן", true}, {"FC", false}, {"\u2067", true}, {"\u2069", false}}},
     };
     FakeCanvas canvas;
     ImageCache metrics(canvas);
