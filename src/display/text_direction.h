@@ -14,6 +14,9 @@ inline constexpr char32_t kIsolateEnd = 0x2069;
 
 /// Whether a text that stands on its own, as a name does in its label, reads from right to left: its first
 /// strong letter does, leaving out those inside isolates. A text without one reads from left to right.
+/// That is Unicode's rule for a paragraph, which the texts that open on an isolated name need ("name
+/// scored!!", the history's "team [55]"); a browser's dir=auto differs only in taking a first strong letter
+/// inside an isolate too.
 bool firstStrongIsRightToLeft(std::u32string_view text);
 
 /// The text cut short, followed by "…" that reads on in the direction of its last letter. Where that is
