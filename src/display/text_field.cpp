@@ -21,6 +21,10 @@ std::u32string drawnLine(std::string_view shownText) {
     return decode(shownText.substr(first, shownText.find_last_not_of(' ') + 1 - first));
 }
 
+std::size_t blanksAtTheEnd(std::string_view shownText) {
+    return shownText.size() - (shownText.find_last_not_of(' ') + 1);
+}
+
 }  // namespace
 
 TextField::TextField(std::string name, const Rect& box, const TextStyle& style, std::string text,
@@ -52,7 +56,7 @@ void TextField::compose(std::string_view typed, int caretAt) {
 
 void TextField::paintText(const Painter& painter, const Rect& place, Color caret) const {
     const std::string line = shown();
-    const Rect written = painter.text(line, place, style);
+    const Rect written = painter.text(line, besideTheBlanks(painter, line, place), style);
     const std::optional<double> inComposition =
         focused && !composing.empty() ? paintComposition(painter, line, written, caret) : std::nullopt;
     const double x = inComposition ? *inComposition : caretX(painter, line, written, place);
@@ -86,12 +90,20 @@ std::optional<double> TextField::paintComposition(const Painter& painter, std::s
     return rightToLeftComposition ? left + composedWidth - caretIn : left + caretIn;
 }
 
+Rect TextField::besideTheBlanks(const Painter& painter, std::string_view shownText, const Rect& place) const {
+    const std::u32string line = drawnLine(shownText);
+    if (!firstStrongIsRightToLeft(line)) return place;
+    const double room = std::max(place.w - painter.textWidth(encode(line), style), 0.0);
+    const double shift = std::min(blanksWidth(shownText), room);
+    return {place.x + shift, place.y, place.w - shift, place.h};
+}
+
 double TextField::caretX(const Painter& painter, std::string_view shownText, const Rect& written,
                          const Rect& place) const {
     const std::u32string line = drawnLine(shownText);
     const bool rightToLeft = firstStrongIsRightToLeft(line);
     const std::size_t run = finalRunAgainst(line, rightToLeft);
-    if (run < line.size()) {
+    if (run < line.size() && blanksAtTheEnd(shownText) == 0) {
         // Measured as the line less the run, since a measure of the text before the run would drop its
         // blanks.
         const double width = painter.textWidth(encode(line), style);
@@ -103,11 +115,15 @@ double TextField::caretX(const Painter& painter, std::string_view shownText, con
         }
     }
     // Blanks at the end are not drawn, but the caret stands behind them: on the right of a line that reads
-    // from left to right, on the left of one that reads from right to left.
-    const double blanks =
-        static_cast<double>(shownText.size() - (shownText.find_last_not_of(' ') + 1)) * style.size / 4;
+    // from left to right, on the left of one that reads from right to left. They go with the line, whatever
+    // run they follow, as a browser's own field sets them.
+    const double blanks = blanksWidth(shownText);
     if (rightToLeft) return std::max(written.x - blanks, place.x) - 3;
     return std::min(written.right() + blanks, place.right()) + 3;
+}
+
+double TextField::blanksWidth(std::string_view shownText) const {
+    return static_cast<double>(blanksAtTheEnd(shownText)) * style.size / 4;
 }
 
 }  // namespace boots

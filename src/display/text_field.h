@@ -37,10 +37,15 @@ protected:
     void paint(const Painter& painter) const override { paintText(painter, area(), style.color); }
 
 private:
-    /// Where the next letter will appear in the text as shown: behind it, or at the inner end of a run that
-    /// ends it against the direction of the line.
+    /// Where the next letter will appear in the text as shown: behind it and the blanks at its end, or at the
+    /// inner end of a run that ends it against the direction of the line.
     double caretX(const Painter& painter, std::string_view shownText, const Rect& written,
                   const Rect& place) const;
+    /// The part of `place` that the letters are set in. A line that reads from right to left ends on its
+    /// left, so the blanks at its end push its letters to the right, as far as there is room.
+    Rect besideTheBlanks(const Painter& painter, std::string_view shownText, const Rect& place) const;
+    /// Of the blanks at the end, which are not drawn, in the field's units.
+    double blanksWidth(std::string_view shownText) const;
     std::string shown() const { return focused ? text + composing : text; }
 
     /// Underlines the composition, and gives where the caret stands in it, as the input method puts it;

@@ -78,7 +78,7 @@ TEST_F(Input, TheCaretStandsWhereTheNextLetterWillAppear) {
         {"12", 2, behindTheText},  // no letter with a direction: from left to right
         // Led by a Latin letter, the line reads from left to right; Hebrew that ends it reads from its right.
         {"D.\u05DB\u05D4\u05DF", 2, leftOfARun},          // D.כהן
-        {"D. \u05DB\u05D4\u05DF ", 3, leftOfARun},        // a blank before and after
+        {"D. \u05DB\u05D4\u05DF", 3, leftOfARun},         // a blank before it
         {"Ali \u0639\u0644\u064A\u0651", 4, leftOfARun},  // علىّ, with a mark at its end
         // Led by Hebrew or Arabic, it reads from right to left, and ends on its left.
         {"\u05DB\u05D4\u05DF", 0, beforeTheText},               // כהן
@@ -98,6 +98,40 @@ TEST_F(Input, TheCaretStandsWhereTheNextLetterWillAppear) {
                                         [](const DrawCommand& command) { return command.target.w == 2; });
         ASSERT_NE(caret, canvas.lastFrame.end()) << c.text;
         EXPECT_EQ(caret->target.x, 100 + c.lettersLeftOfIt * 10 + kEdge[c.side]) << c.text;
+    }
+}
+
+TEST_F(Input, BlanksAtTheEndStandAtTheEndOfTheLineWithTheCaretBehindThem) {
+    struct Case {
+        const char* text;
+        int lettersAt;  ///< where they are drawn from, letters 10 wide and blanks 5 in a field at 100 to 200
+        int caretAt;
+    };
+    const Case cases[] = {
+        {"Abc ", 100, 137},
+        {"Abc  ", 100, 142},
+        {"Abcdefghij ", 100, 202},  // no room on the right: the caret stays at the field's end
+        // A line that reads from right to left ends on its left, so its blanks push the letters right.
+        {"\u05DB\u05D4\u05DF ", 105, 96},                                            // כהן
+        {"\u05DB\u05D4\u05DF  ", 110, 96},                                           // two
+        {"\u05D0\u05D1\u05D2\u05D3\u05D4\u05D5\u05D6\u05D7\u05D8\u05D9 ", 100, 96},  // no room
+        // Past a run against the line, not at its inner end.
+        {"\u05DB\u05D4\u05DF FC ", 105, 96},
+        {"FC \u05DB\u05D4\u05DF ", 100, 167},
+    };
+    auto& field = root.add<TextField>("", {100, 0, 100, 50}, TextStyle{}, "", 20);
+    field.focused = true;
+    const auto drawn = [this](bool caret) {
+        const auto found =
+            std::find_if(canvas.lastFrame.begin(), canvas.lastFrame.end(),
+                         [caret](const DrawCommand& command) { return (command.target.w == 2) == caret; });
+        return found == canvas.lastFrame.end() ? -1 : found->target.x;
+    };
+    for (const Case& c : cases) {
+        field.replaceText(c.text);
+        stage.draw();
+        EXPECT_EQ(drawn(false), c.lettersAt) << c.text;
+        EXPECT_EQ(drawn(true), c.caretAt) << c.text;
     }
 }
 
