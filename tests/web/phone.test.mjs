@@ -129,6 +129,108 @@ test('forbidden storage gives a notice, and the game plays on', () => onAPhone(a
   assert.deepEqual(phone.complaints, []);
 }));
 
+/**
+ * Runs in the page: where a name field's letters and its caret are drawn, in stage units, as its pixels on the
+ * canvas show them; the letters are white and the caret sky blue.
+ */
+function drawnInField([x, y, width]) {
+  const canvas = document.getElementById('stage');
+  const scale = canvas.width / 1136;
+  const [left, top] = [Math.round((x + 8) * scale), Math.round((y + 30) * scale)];
+  const [across, down] = [Math.round((width - 48) * scale), Math.round(26 * scale)];
+  const pixels = canvas.getContext('2d').getImageData(left, top, across, down).data;
+  const letters = [];
+  const caret = [];
+  for (let pixel = 0; pixel < across * down; pixel++) {
+    const [red, green, blue] = pixels.subarray(pixel * 4, pixel * 4 + 3);
+    const column = x + 8 + (pixel % across) / scale;
+    if (Math.min(red, green, blue) > 200) letters.push(column);
+    else if (Math.abs(red - 0x6F) + Math.abs(green - 0xD3) + Math.abs(blue - 0xFF) < 40) caret.push(column);
+  }
+  return { letters: [Math.min(...letters), Math.max(...letters)], caret: (Math.min(...caret) + Math.max(...caret)) / 2 };
+}
+
+/** The surname field of a new player, emptied, with the keyboard up: how it is drawn, and a way to erase. */
+async function onTheSurname(phone) {
+  const erase = async (text) => {
+    for (let letter = 0; letter < text.length; letter++) await phone.page.keyboard.press('Backspace');
+  };
+  await phone.open();
+  await phone.until('startPage');
+  await phone.tap('btnNextFrame');
+  await phone.tap('txtFName');
+  await phone.tick(30); // till the screen has faded in
+  await erase('Marlow');
+  const field = await phone.control('txtFName');
+  const drawn = async () => {
+    await phone.tick();
+    return { text: (await phone.control('txtFName')).text, ...await phone.page.evaluate(drawnInField, field.box) };
+  };
+  return { drawn, erase };
+}
+
+test('the hidden input\'s caret stays at the end of the field, where the field draws it', () => onAPhone(async (phone, page) => {
+  const { drawn, erase } = await onTheSurname(phone);
+  /** After the letters of a line that reads from left to right, in the field, and at the hidden input's end. */
+  const atTheEnd = async (text) => {
+    const field = await drawn();
+    assert.equal(field.text, text);
+    const gap = field.caret - field.letters[1];
+    assert.ok(gap > 0 && gap < 6, `${text}: ${JSON.stringify(field)}`);
+    await page.waitForFunction(() => {
+      const input = document.getElementById('keyboard');
+      return input.selectionStart === input.value.length && input.selectionEnd === input.value.length;
+    }, null, { polling: 20, timeout: 2000 }); // the selection's events come a moment after it
+    return field;
+  };
+  const leftArrow = async (presses) => {
+    for (let press = 0; press < presses; press++) await page.keyboard.press('ArrowLeft');
+  };
+  await page.keyboard.type('Abcdef');
+  await atTheEnd('Abcdef');
+  await leftArrow(3);
+  await atTheEnd('Abcdef');
+  await page.keyboard.type('X');
+  const afterX = await atTheEnd('AbcdefX');
+  await page.evaluate(() => {
+    document.getElementById('keyboard').setSelectionRange(0, 2);
+    document.execCommand('copy');
+  });
+  await atTheEnd('AbcdefX');
+  await leftArrow(2);
+  await page.keyboard.press('Control+V');
+  await atTheEnd('AbcdefXAb');
+  await page.evaluate(() => document.getElementById('keyboard').select());
+  await page.keyboard.press('Backspace');
+  await atTheEnd('AbcdefXA');
+  await leftArrow(4);
+  await page.keyboard.press('Backspace');
+  assert.deepEqual(await atTheEnd('AbcdefX'), afterX);
+
+  await erase('AbcdefX');
+  await page.keyboard.type('כהן FX');
+  const typedStraight = await drawn();
+  await erase('כהן FX');
+  await page.keyboard.type('כהן F');
+  await page.keyboard.press('ArrowLeft');
+  await page.keyboard.type('X');
+  assert.deepEqual(await drawn(), typedStraight, 'the X goes on the Latin run, the caret beside it');
+  assert.deepEqual(phone.complaints, []);
+}));
+
+test('a blank at the end moves the caret past it, on the side where the line ends', () => onAPhone(async (phone, page) => {
+  const { drawn, erase } = await onTheSurname(phone);
+  const blank = 26 / 4; // and the caret stands 3 past it, the ink of the letters up to 5 inside their width
+  for (const [text, leftToRight] of [['Abc ', true], ['כהן ', false], ['כהן FC ', false], ['FC כהן ', true]]) {
+    await page.keyboard.type(text);
+    const field = await drawn();
+    assert.equal(field.text, text);
+    const gap = leftToRight ? field.caret - field.letters[1] : field.letters[0] - field.caret;
+    assert.ok(gap > blank + 3 && gap < blank + 8, `${text}: ${JSON.stringify(field)}`);
+    await erase(text);
+  }
+}));
+
 /** Runs in the page before the game: a damaged career far larger than a save, and storage filled around it. */
 function fillStorageAroundADamagedCareer() {
   if (localStorage.getItem('Save') !== null) return;

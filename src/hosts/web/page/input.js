@@ -43,11 +43,21 @@ export function followWheel(game, screen) {
 /** Keeps a hidden input, and so the on-screen keyboard, in step with the field that the user is editing. */
 export class Keyboard {
   #field = null;
+  #composing = false;
 
   constructor(game, screen, input) {
     Object.assign(this, { game, screen, input });
     input.addEventListener('input', (event) => this.#typed(event.isComposing));
-    input.addEventListener('compositionend', () => this.#typed(false));
+    input.addEventListener('compositionstart', () => { this.#composing = true; });
+    input.addEventListener('compositionend', () => {
+      this.#composing = false;
+      this.#typed(false);
+    });
+    // The arrow keys, a phone's long press or drag along the space bar, and a selection move the input's
+    // caret away from the end; it goes back at once, and again before a letter or a paste could land there.
+    for (const [target, type] of [[document, 'selectionchange'], [input, 'select'], [input, 'beforeinput']]) {
+      target.addEventListener(type, () => this.#keepCaretAtTheEnd());
+    }
     input.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && !event.isComposing) input.blur();
     });
@@ -70,6 +80,14 @@ export class Keyboard {
     this.game.type(this.input.value);
     const kept = this.game.field()?.text ?? '';
     if (!isComposing && kept !== this.input.value) this.input.value = kept;
+  }
+
+  /** The field adds and takes away letters only at its end, so the input's caret stays there too. */
+  #keepCaretAtTheEnd() {
+    const { input } = this;
+    const end = input.value.length;
+    if (this.#composing || document.activeElement !== input) return;
+    if (input.selectionStart !== end || input.selectionEnd !== end) input.setSelectionRange(end, end);
   }
 
   /** Slides the stage up until the field stands above the keyboard. */
