@@ -182,11 +182,14 @@ std::vector<SdlFonts::Run> SdlFonts::runsOf(const std::string& text, Font font, 
 
     std::vector<Run> runs;
     for (const TextRun& run : orderedRuns(characters, fileOf)) {
+        const std::u32string_view part =
+            std::u32string_view(characters).substr(run.begin, run.end - run.begin);
+        // The marks of an isolate stand at the level outside it, in runs of their own: they have no picture,
+        // and shaped alone in a hinted face they would still take a pixel.
+        if (std::all_of(part.begin(), part.end(), isFormatting)) continue;
         Face* opened = face(*files[static_cast<std::size_t>(run.font)], pixelSize);
         if (opened == nullptr) return runsOf(text, font, pixelSize);  // with that face refused
-        runs.push_back({opened,
-                        encode(std::u32string_view(characters).substr(run.begin, run.end - run.begin)),
-                        run.rightToLeft, run.script});
+        runs.push_back({opened, encode(part), run.rightToLeft, run.script});
     }
     return runs;
 }
