@@ -323,6 +323,10 @@ BidiClass bidiClass(char32_t character) {
     return static_cast<BidiClass>(valueOf(bidiClassRuns(), character));
 }
 
+bool isFormatting(char32_t character) {
+    return character >= 0x80 && valueOf(formattingRuns(), character) != 0;
+}
+
 std::u32string upperCase(std::u32string_view text) {
     std::u32string capitals;
     bool afterAccent = false;

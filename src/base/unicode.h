@@ -15,6 +15,10 @@ enum class BidiClass : std::uint8_t { Neutral, Left, Right, EuropeanNumber, Arab
 
 BidiClass bidiClass(char32_t character);
 
+/// A joiner, a variation selector or a mark of direction: it changes how the characters around it are drawn
+/// or ordered, and has no picture of its own.
+bool isFormatting(char32_t character);
+
 /// Capitals by Unicode's full case mapping in no particular language (ß gives SS), but for Greek, which is
 /// written in capitals as Greeks write them: its letters lose their accents and breathings and keep the
 /// diaeresis, and an ι or υ after a vowel that lost its accent takes one (Μάιος gives ΜΑΪΟΣ). Only ή standing

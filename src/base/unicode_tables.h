@@ -17,6 +17,10 @@ std::span<const std::uint32_t> clusterClassRuns();
 /// The bidirectional class of each code point, as enum class BidiClass.
 std::span<const std::uint32_t> bidiClassRuns();
 
+/// 1 for each joiner, variation selector and mark of direction (Join_Control, Variation_Selector and
+/// Bidi_Control), 0 for every other code point.
+std::span<const std::uint32_t> formattingRuns();
+
 /// The canonical combining class of each code point, 0 to 240.
 std::span<const std::uint32_t> combiningClassRuns();
 

@@ -72,4 +72,17 @@ TEST(Unicode, ClassifiesDirections) {
         EXPECT_EQ(bidiClass(character), kind) << std::hex << static_cast<std::uint32_t>(character);
 }
 
+TEST(Unicode, TellsFormattingFromWhatIsDrawn) {
+    // The joiners, the variation selectors and the marks of direction, each range with its neighbours.
+    const std::pair<char32_t, bool> cases[] = {
+        {U'\u200B', false}, {U'\u200C', true},     {U'\u200F', true},      {U'\u2010', false},
+        {U'\u061C', true},  {U'\u202A', true},     {U'\u202E', true},      {U'\u202F', false},
+        {U'\u2065', false}, {U'\u2066', true},     {U'\u2069', true},      {U'\u206A', false},
+        {U'\uFE0F', true},  {U'\U000E0100', true}, {U'\U000E01F0', false}, {U'\u00AD', false},
+        {U'a', false},      {U'\u0301', false},    {U'כ', false},          {U' ', false},
+    };
+    for (const auto& [character, formatting] : cases)
+        EXPECT_EQ(isFormatting(character), formatting) << std::hex << static_cast<std::uint32_t>(character);
+}
+
 }  // namespace boots

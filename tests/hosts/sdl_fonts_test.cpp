@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "base/text.h"
 
@@ -99,17 +100,56 @@ TEST_F(SdlFontsTest, MeasuresWhatItDraws) {
     }
 }
 
+/// Lines with marks of direction, and the same lines without them.
+const std::pair<std::string, std::string> kMarkedAndPlain[] = {
+    {isolated("Okafor"), "Okafor"},
+    {isolated("D. כהן"), "D. כהן"},
+    {isolated("Nguyễn"), "Nguyễn"},
+    {"محمد\u200F", "محمد"},
+    // As a label that reads from the right is set.
+    {"\u2067לוי\u2069", "לוי"},
+    {"\u2067لاہوری\u2069", "لاہوری"},
+};
+
 TEST_F(SdlFontsTest, DrawsAndMeasuresNothingForTheMarksOfDirection) {
-    const std::pair<std::string, std::string> kMarkedAndPlain[] = {
-        {isolated("Okafor"), "Okafor"},
-        {isolated("D. כהן"), "D. כהן"},
-        {isolated("Nguyễn"), "Nguyễn"},
-        {"محمد\u200F", "محمد"},
-    };
     for (const auto& [marked, plain] : kMarkedAndPlain) {
         for (const Font font : {Font::Impact, Font::Futura, Font::FuturaBold}) {
             EXPECT_EQ(picture(marked, font), picture(plain, font)) << plain;
             EXPECT_EQ(fonts.width(marked, font), fonts.width(plain, font)) << plain;
+        }
+    }
+}
+
+/// The font files that the process holds open, each as often as it is: SDL_ttf reads a face from its file
+/// while the face is open.
+std::multiset<std::string> openFontFiles() {
+    std::multiset<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code unreadable;
+        const std::filesystem::path file = std::filesystem::read_symlink(entry.path(), unreadable);
+        const std::string kind = file.extension().string();
+        if (!unreadable && (kind == ".ttf" || kind == ".otf" || kind == ".ttc")) files.insert(file.string());
+    }
+    return files;
+}
+
+/// The faces that fonts new to the text open to measure and draw it, beyond those that they open at once.
+std::multiset<std::string> facesOpenedFor(const std::string& text, Font font) {
+    SdlFonts fonts;
+    const std::multiset<std::string> before = openFontFiles();
+    fonts.width(text, font);
+    pictureOf(fonts, text, font);
+    const std::multiset<std::string> after = openFontFiles();
+    std::multiset<std::string> opened;
+    std::set_difference(after.begin(), after.end(), before.begin(), before.end(),
+                        std::inserter(opened, opened.end()));
+    return opened;
+}
+
+TEST(SdlFonts, OpensNoFaceForTheMarksOfDirection) {
+    for (const auto& [marked, plain] : kMarkedAndPlain) {
+        for (const Font font : {Font::Impact, Font::Futura, Font::FuturaBold}) {
+            EXPECT_EQ(facesOpenedFor(marked, font), facesOpenedFor(plain, font)) << plain;
         }
     }
 }

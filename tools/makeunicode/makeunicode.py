@@ -122,6 +122,13 @@ def bidi_classes(database):
     return runs({code: BIDI_CLASSES[name] for code, name in classes.items() if name in BIDI_CLASSES})
 
 
+def formatting(database):
+    """Joiners, variation selectors and the marks of direction, which change how the characters around them
+    are drawn or ordered and have no picture of their own."""
+    kinds = {"Join_Control", "Variation_Selector", "Bidi_Control"}
+    return runs({code: 1 for code in property_of(database / "PropList.txt", kinds)})
+
+
 def combining_classes(data):
     return runs({code: int(fields[3]) for code, fields in data.items() if int(fields[3])})
 
@@ -230,6 +237,7 @@ def main():
         "namespace boots::unicode {\n",
         cpp_array("clusterClassRuns", "std::uint32_t", (f"0x{run:X}" for run in cluster_classes(database))),
         cpp_array("bidiClassRuns", "std::uint32_t", (f"0x{run:X}" for run in bidi_classes(database))),
+        cpp_array("formattingRuns", "std::uint32_t", (f"0x{run:X}" for run in formatting(database))),
         cpp_array("combiningClassRuns", "std::uint32_t", (f"0x{run:X}" for run in combining_classes(data))),
         cpp_array("caseContextRuns", "std::uint32_t", (f"0x{run:X}" for run in case_contexts(database))),
         cpp_array("decompositions", "Decomposition",

@@ -124,9 +124,4 @@ bool takesWeight(char32_t character) {
     }
 }
 
-bool isFormatting(char32_t character) {
-    return character == 0x200C || character == 0x200D || (character >= 0xFE00 && character <= 0xFE0F) ||
-           (character >= 0xE0100 && character <= 0xE01EF);
-}
-
 }  // namespace boots

@@ -30,7 +30,4 @@ bool isMark(char32_t character);
 /// weight that they come in, since emboldened their inner shapes fill in.
 bool takesWeight(char32_t character);
 
-/// A joiner or a variation selector: it changes how the characters around it are drawn and has no picture.
-bool isFormatting(char32_t character);
-
 }  // namespace boots

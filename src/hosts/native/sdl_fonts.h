@@ -71,8 +71,8 @@ private:
     /// them.
     void cover(std::u32string_view characters, std::size_t begin, std::size_t end, Font font,
                std::vector<const FontFile*>& files);
-    /// The fallback or else the face of the system that has all of the characters, joiners aside; none when
-    /// no face has.
+    /// The fallback or else the face of the system that has all of the characters, formatting aside; none
+    /// when no face has.
     const FontFile* covering(std::u32string_view characters, Font font);
     bool provides(const FontFile& file, std::u32string_view characters);
     /// Opened at a size once and kept; none for a face of the system that cannot be opened, which is then
