@@ -15,6 +15,14 @@ void collectEveryone(Game& game) {
     }
 }
 
+/// Every player that the market can show, renamed in Hebrew, a script that the game's own fonts lack.
+void renameInHebrew(Game& game) {
+    constexpr const char* kSurnames[] = {" כהן ",   " לוי ", " מזרחי ",  " פרץ ",
+                                         " ביטון ", " דהן ", " אזולאי ", " חדד "};
+    for (PlayerCode code = 1; code <= marketCodeLimit; ++code)
+        game.ply[code].profile.surname = kSurnames[code % std::size(kSurnames)];
+}
+
 void timeTap(FrameTimes& times, Driver& driver, const char* control) {
     const Point at = driver.tapPoint(control);
     times.frame(driver, [&] { driver.tapAt(at); });
@@ -46,7 +54,7 @@ void visitTheOtherScreens(FrameTimes& times, Driver& driver) {
     }
 }
 
-void market(benchmark::State& state, void (*use)(FrameTimes&, Driver&)) {
+void market(benchmark::State& state, void (*use)(FrameTimes&, Driver&), bool inHebrew = false) {
     FrameTimes times;
     for ([[maybe_unused]] auto _ : state) {
         MemoryStorage storage;
@@ -57,6 +65,7 @@ void market(benchmark::State& state, void (*use)(FrameTimes&, Driver&)) {
         driver.app.draw();  // it gets the backdrop ready
         returnToHub(driver);
         collectEveryone(driver.game());
+        if (inHebrew) renameInHebrew(driver.game());
         FrameTimes approach;
         for (int tick = 0; tick < kSettleTicks; ++tick) approach.frame(driver);
         if (use != openMarket) openMarket(approach, driver);
@@ -65,6 +74,7 @@ void market(benchmark::State& state, void (*use)(FrameTimes&, Driver&)) {
     times.report(state);
 }
 BENCHMARK_CAPTURE(market, opens, openMarket)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(market, opensOnHebrewNames, openMarket, true)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(market, sorts, sortEachWay)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(market, scrolls, swipeDown)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(market, cardAndNeighbours, visitTheOtherScreens)
