@@ -95,7 +95,9 @@ void Stage::hover(Node* node) {
 void Stage::focus(Node* node) {
     if (const auto field = focused.lock(); field && field.get() != node) {
         field->focused = false;
-        field->compose({}, 0);  // an input method's composition goes with the keyboard
+        // An input method's composition goes with the keyboard, and so does a selection.
+        field->compose({}, 0);
+        field->selectNone();
     }
     focused = std::dynamic_pointer_cast<TextField>(node == nullptr ? nullptr : node->shared_from_this());
     if (const auto field = focused.lock()) field->focused = true;

@@ -24,7 +24,7 @@ protected:
         painter.outline(area(), refused || focused ? accent : kRaised, 2, kButtonRadius);
         painter.text(title, Rect{16, box.h / 2 - 24, box.w - 64, 20}, caption(accent));
         painter.picture(icon("pencil", accent), Point{box.w - 26, box.h / 2}, 0.7);
-        paintText(painter, {16, box.h / 2 - 4, box.w - 68, 30}, kSky);
+        paintText(painter, {16, box.h / 2 - 4, box.w - 68, 30}, kSky, kInk);
     }
 
 private:

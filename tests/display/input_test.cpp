@@ -38,7 +38,7 @@ TEST_F(Input, AFieldKeepsOneLineOfWholeCharacters) {
     auto& field = root.add<TextField>("", {0, 0, 200, 50}, TextStyle{}, "Ōe", 4);
     press(10, 10);
     ASSERT_EQ(stage.focusedField(), &field);
-    field.append("\n山田太");
+    field.type("\n山田太");
     EXPECT_EQ(field.text, "Ōe山田");
     field.eraseLast();
     EXPECT_EQ(field.text, "Ōe山");
@@ -160,7 +160,7 @@ TEST_F(Input, AnInputMethodsCompositionShowsUnderlinedAtTheCaretUntilItIsCommitt
     EXPECT_EQ(underline(), composition);
     EXPECT_EQ(field.caret().centre().x, composition->x + 10) << "after its first letter";
 
-    field.append("山");
+    field.type("山");
     EXPECT_EQ(field.readout().text, "Ōe山");
     EXPECT_FALSE(underline()) << "committed";
     field.compose("da", 2);
@@ -201,6 +201,76 @@ TEST_F(Input, ACompositionIsUnderlinedWhereItsLettersStand) {
         EXPECT_EQ(underline->target.w, characterCount(c.composition) * 10) << c.text;
         EXPECT_EQ(field.caret().centre().x, c.lettersLeftOfTheCaret * 10) << c.text;  // in its own units
     }
+}
+
+TEST_F(Input, TheSelectedEndOfTheTextStandsOutWhereItsLettersAreDrawnWithNoCaret) {
+    struct Case {
+        const char* text;
+        const char* selected;
+        std::vector<PixelRect> boxes;  ///< letters 10 wide and blanks 5, from 100 on
+    };
+    const Case cases[] = {
+        {"Marlow", "ow", {{140, 0, 20, 20}}},
+        {"Marlow", "Marlow", {{100, 0, 60, 20}}},
+        {"Abc ", "Abc ", {{130, 0, 5, 20}, {100, 0, 30, 20}}},  // the blank, where the caret stood behind it
+        // Hebrew that ends a line led by Latin reads from its right, so its last letter is the run's inner
+        // end.
+        {"FC \u05DB\u05D4\u05DF", "\u05DF", {{130, 0, 10, 20}}},
+        {"FC \u05DB\u05D4\u05DF", " \u05DB\u05D4\u05DF", {{120, 0, 40, 20}}},
+        // A line led by Hebrew ends on its left, and Latin that ends it reads from its left.
+        {"\u05DB\u05D4\u05DF", "\u05DF", {{100, 0, 10, 20}}},
+        {"\u05DB\u05D4\u05DF FC", "C", {{110, 0, 10, 20}}},
+        {"\u05DB\u05D4\u05DF ", " ", {{100, 0, 5, 20}}},  // the blank pushed the letters to 105
+    };
+    auto& field = root.add<TextField>("", {100, 0, 400, 20}, TextStyle{}, "", 20);
+    field.focused = true;
+    for (const Case& c : cases) {
+        field.replaceText(c.text);
+        field.selectEnding(c.selected);
+        ASSERT_EQ(field.selection(), c.selected) << c.text;
+        stage.draw();
+        std::vector<PixelRect> boxes;
+        for (const DrawCommand& command : canvas.lastFrame) {
+            if (command.image == kNoImage) boxes.push_back(command.target);
+        }
+        EXPECT_EQ(boxes, c.boxes) << c.text << ": the caret hides while letters are selected";
+    }
+    field.replaceText("Marlow");
+    field.selectAll();
+    stage.draw();
+    EXPECT_TRUE(std::ranges::any_of(canvas.lastFrame, [](const DrawCommand& command) {
+        return command.image != kNoImage && command.clip == PixelRect{100, 0, 60, 20};
+    })) << "the selected letters drawn again on the highlight";
+}
+
+TEST_F(Input, ASelectionIsWholeLettersAtTheEndAndGoesWithAPressTypingOrTheKeyboard) {
+    auto& field = root.add<TextField>("", {0, 0, 200, 50}, TextStyle{}, "Abc\U0001F1E9\U0001F1EA", 16);
+    press(10, 10);
+    release(10, 10);
+    field.selectEnding("\U0001F1EA");
+    EXPECT_EQ(field.selection(), "\U0001F1E9\U0001F1EA") << "a flag is one letter";
+    for (const char* ending : {"", "b", "Abd"}) {
+        field.selectEnding(ending);
+        EXPECT_EQ(field.selection(), "") << ending;
+    }
+
+    field.replaceText("Marlow");
+    field.selectEnding("ow");
+    field.compose("in", 2);
+    EXPECT_EQ(field.readout().text, "Marlin") << "a composition takes the selection's place";
+    field.compose("", 0);
+    EXPECT_EQ(field.selection(), "ow") << "and gives it back when dropped";
+    field.type("in");
+    EXPECT_EQ(field.text, "Marlin");
+    EXPECT_EQ(field.selection(), "");
+
+    field.selectAll();
+    press(10, 10);
+    EXPECT_EQ(field.selection(), "") << "a press puts the caret back";
+    field.selectAll();
+    press(300, 10);
+    EXPECT_EQ(stage.focusedField(), nullptr);
+    EXPECT_EQ(field.selection(), "") << "gone with the keyboard";
 }
 
 TEST_F(Input, AHeldFingerScrollsAListAndThenSelectsNoRow) {

@@ -6,6 +6,8 @@
 #include <thread>
 #include <tuple>
 
+#include "hosts/desktop/field_keys.h"
+
 namespace boots {
 namespace {
 
@@ -97,7 +99,7 @@ void DesktopHost::handle(const SDL_Event& event) {
                     event.button.y);
             break;
         case SDL_TEXTINPUT:
-            if (TextField* field = app.stage().focusedField()) field->append(event.text.text);
+            if (TextField* field = app.stage().focusedField()) field->type(event.text.text);
             break;
         case SDL_TEXTEDITING:
             if (TextField* field = app.stage().focusedField())
@@ -129,7 +131,7 @@ void DesktopHost::handleKey(const SDL_KeyboardEvent& event) {
     TextField* field = app.stage().focusedField();
     if (field != nullptr && !field->composition().empty()) return;  // the keys are the input method's
     if ((key == SDLK_ESCAPE || key == SDLK_AC_BACK) && event.repeat == 0) app.backKey();
-    if (key == SDLK_BACKSPACE && field != nullptr) field->eraseLast();
+    if (field != nullptr) editField(*field, event.keysym);
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) app.stage().endEditing();
 }
 
