@@ -147,7 +147,11 @@ function drawnInField([x, y, width]) {
     if (Math.min(red, green, blue) > 200) letters.push(column);
     else if (Math.abs(red - 0x6F) + Math.abs(green - 0xD3) + Math.abs(blue - 0xFF) < 40) caret.push(column);
   }
-  return { letters: [Math.min(...letters), Math.max(...letters)], caret: (Math.min(...caret) + Math.max(...caret)) / 2 };
+  return {
+    letters: [Math.min(...letters), Math.max(...letters)],
+    caret: (Math.min(...caret) + Math.max(...caret)) / 2,
+    sky: [Math.min(...caret), Math.max(...caret)], // a selection's highlight, where there is one
+  };
 }
 
 /** The surname field of a new player, emptied, with the keyboard up: how it is drawn, and a way to erase. */
@@ -200,7 +204,7 @@ test('the hidden input\'s caret stays at the end of the field, where the field d
   await leftArrow(2);
   await page.keyboard.press('Control+V');
   await atTheEnd('AbcdefXAb');
-  await page.evaluate(() => document.getElementById('keyboard').select());
+  await page.evaluate(() => document.getElementById('keyboard').setSelectionRange(1, 4)); // short of the end
   await page.keyboard.press('Backspace');
   await atTheEnd('AbcdefXA');
   await leftArrow(4);
@@ -215,6 +219,85 @@ test('the hidden input\'s caret stays at the end of the field, where the field d
   await page.keyboard.press('ArrowLeft');
   await page.keyboard.type('X');
   assert.deepEqual(await drawn(), typedStraight, 'the X goes on the Latin run, the caret beside it');
+  assert.deepEqual(phone.complaints, []);
+}));
+
+test('what is selected at the end of a name is drawn so, and what comes next replaces it', () => onAPhone(async (phone, page) => {
+  await phone.open();
+  await phone.until('startPage');
+  await phone.tap('btnNextFrame');
+  await phone.tap('txtFName');
+  await phone.tick(30); // till the screen has faded in
+  const input = () => page.evaluate(() => {
+    const { value, selectionStart, selectionEnd } = document.getElementById('keyboard');
+    return { value, selectionStart, selectionEnd };
+  });
+  /** The field's text and selection, once the selection's events have come, and where it is drawn. */
+  const field = async (text, selection) => {
+    await page.waitForFunction((wanted) => boots.field().selection === wanted, selection, { polling: 20, timeout: 2000 });
+    await phone.tick();
+    const shown = await phone.control('txtFName');
+    assert.equal(shown.text, text);
+    return page.evaluate(drawnInField, shown.box);
+  };
+  assert.equal((await phone.control('txtFName')).text, 'Marlow');
+
+  await page.keyboard.press('Control+A');
+  const all = await field('Marlow', 'Marlow');
+  assert.ok(all.sky[1] - all.sky[0] > 60, `the whole name stands out: ${JSON.stringify(all)}`);
+  await page.keyboard.type('Okafor');
+  await field('Okafor', '');
+
+  await page.keyboard.press('Control+A');
+  await field('Okafor', 'Okafor');
+  await page.keyboard.press('Control+C');
+  await page.keyboard.press('Backspace');
+  await field('', '');
+  await page.keyboard.type('Ada Okafr');
+  await page.keyboard.press('Control+V');
+  await field('Ada OkafrOkafor', '');
+  for (let letter = 0; letter < 'Okafor'.length; letter++) await page.keyboard.press('Backspace');
+
+  // A keyboard that selects the word it corrects, and sends the correction a moment later.
+  await page.evaluate(() => document.getElementById('keyboard').setSelectionRange(4, 9));
+  const word = await field('Ada Okafr', 'Okafr');
+  assert.ok(word.sky[0] > word.letters[1] - 2, `only the word stands out, after "Ada": ${JSON.stringify(word)}`);
+  await page.waitForTimeout(100);
+  await page.keyboard.insertText('Okafor');
+  await field('Ada Okafor', '');
+
+  await page.keyboard.press('Shift+ArrowLeft');
+  await page.keyboard.press('Shift+ArrowLeft');
+  await field('Ada Okafor', 'or');
+  await page.keyboard.press('ArrowLeft'); // any other move puts the caret back at the end
+  await field('Ada Okafor', '');
+  await page.keyboard.type('e');
+  await field('Ada Okafore', '');
+
+  await page.keyboard.press('Control+A');
+  await field('Ada Okafore', 'Ada Okafore');
+  await phone.tap('txtFName'); // a press in the field, as elsewhere
+  await field('Ada Okafore', '');
+  assert.deepEqual(await input(), { value: 'Ada Okafore', selectionStart: 11, selectionEnd: 11 });
+  await page.keyboard.type('s');
+  await field('Ada Okafores', '');
+  assert.deepEqual(phone.complaints, []);
+}));
+
+test('an input method\'s composition lands at the end, where the caret is drawn', () => onAPhone(async (phone, page) => {
+  const { drawn } = await onTheSurname(phone);
+  const devTools = await page.context().newCDPSession(page);
+  const compose = async (text) => {
+    await devTools.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+    await devTools.send('Input.insertText', { text });
+  };
+  await page.keyboard.type('Okafor');
+  for (let press = 0; press < 3; press++) await page.keyboard.press('ArrowLeft');
+  await compose('x'); // at once, before the caret's move back to the end has come
+  assert.equal((await drawn()).text, 'Okaforx');
+  for (let press = 0; press < 2; press++) await page.keyboard.press('ArrowLeft');
+  await page.keyboard.type('y');
+  assert.equal((await drawn()).text, 'Okaforxy', 'the composition over, the caret goes back again');
   assert.deepEqual(phone.complaints, []);
 }));
 

@@ -29,13 +29,18 @@ struct WebHost {
 /// Lives as long as the page does.
 WebHost* host = nullptr;
 
-const char* describe(const Node* node) {
-    if (node == nullptr) return "null";
-    const Rect box = node->stageBox();
-    const nlohmann::json control{
-        {"name", node->name}, {"box", {box.x, box.y, box.w, box.h}}, {"text", node->readout().text}};
-    host->reply = control.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+nlohmann::json described(const Node& node) {
+    const Rect box = node.stageBox();
+    return {{"name", node.name}, {"box", {box.x, box.y, box.w, box.h}}, {"text", node.readout().text}};
+}
+
+const char* reply(const nlohmann::json& said) {
+    host->reply = said.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return host->reply.c_str();
+}
+
+const char* describe(const Node* node) {
+    return node == nullptr ? "null" : reply(described(*node));
 }
 
 }  // namespace
@@ -77,13 +82,22 @@ EMSCRIPTEN_KEEPALIVE bool gameInMatch() {
     return host->app.timeline().run().scene == "match";
 }
 
-/// The field that has the keyboard, as JSON.
+/// The field that has the keyboard, as JSON, with its selection.
 EMSCRIPTEN_KEEPALIVE const char* gameField() {
-    return describe(host->app.stage().focusedField());
+    const TextField* field = host->app.stage().focusedField();
+    if (field == nullptr) return "null";
+    nlohmann::json said = described(*field);
+    said["selection"] = field->selection();
+    return reply(said);
 }
 
 EMSCRIPTEN_KEEPALIVE void gameType(const char* text) {
     if (TextField* field = host->app.stage().focusedField()) field->replaceText(text);
+}
+
+/// What the input has selected, which the field keeps where it is the end of the text.
+EMSCRIPTEN_KEEPALIVE void gameSelect(const char* ending) {
+    if (TextField* field = host->app.stage().focusedField()) field->selectEnding(ending);
 }
 
 EMSCRIPTEN_KEEPALIVE void gameEndEditing() {

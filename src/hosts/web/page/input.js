@@ -48,7 +48,11 @@ export class Keyboard {
   constructor(game, screen, input) {
     Object.assign(this, { game, screen, input });
     input.addEventListener('input', (event) => this.#typed(event.isComposing));
-    input.addEventListener('compositionstart', () => { this.#composing = true; });
+    // The caret's move back to the end may not have come yet: the composition begins where it is drawn.
+    input.addEventListener('compositionstart', () => {
+      this.#keepSelectionAtTheEnd();
+      this.#composing = true;
+    });
     input.addEventListener('compositionend', () => {
       this.#composing = false;
       this.#typed(false);
@@ -56,7 +60,7 @@ export class Keyboard {
     // The arrow keys, a phone's long press or drag along the space bar, and a selection move the input's
     // caret away from the end; it goes back at once, and again before a letter or a paste could land there.
     for (const [target, type] of [[document, 'selectionchange'], [input, 'select'], [input, 'beforeinput']]) {
-      target.addEventListener(type, () => this.#keepCaretAtTheEnd());
+      target.addEventListener(type, () => this.#keepSelectionAtTheEnd());
     }
     input.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && !event.isComposing) input.blur();
@@ -82,12 +86,25 @@ export class Keyboard {
     if (!isComposing && kept !== this.input.value) this.input.value = kept;
   }
 
-  /** The field adds and takes away letters only at its end, so the input's caret stays there too. */
-  #keepCaretAtTheEnd() {
+  /** After a touch: a press on the field puts its caret back at the end, and so the input's. */
+  touched() {
+    this.follow();
+    const { input } = this;
+    if (this.#field?.selection === '' && input.selectionStart !== input.selectionEnd) {
+      input.setSelectionRange(input.value.length, input.value.length);
+    }
+  }
+
+  /**
+   * The field adds and takes away letters only at its end, so the input's caret stays there too, and so does
+   * a selection, which the field then shows, and which what comes next replaces, as in any field.
+   */
+  #keepSelectionAtTheEnd() {
     const { input } = this;
     const end = input.value.length;
     if (this.#composing || document.activeElement !== input) return;
-    if (input.selectionStart !== end || input.selectionEnd !== end) input.setSelectionRange(end, end);
+    if (input.selectionEnd !== end) input.setSelectionRange(end, end);
+    this.game.select(input.value.slice(input.selectionStart));
   }
 
   /** Slides the stage up until the field stands above the keyboard. */

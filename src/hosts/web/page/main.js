@@ -45,6 +45,7 @@ function bind(module) {
     endEditing: module._gameEndEditing,
     field: () => JSON.parse(text('gameField')),
     type: (typed) => module.ccall('gameType', null, ['string'], [typed]),
+    select: (ending) => module.ccall('gameSelect', null, ['string'], [ending]),
     screen: () => text('gameScreen'),
     control: (name) => JSON.parse(text('gameControl', name)),
     capitals: (words) => text('gameCapitals', words),
@@ -65,7 +66,7 @@ function play(game, { screen, speaker }) {
   followFocus(game);
   followPointer(game, screen, () => {
     speaker.wake();
-    keyboard.follow();
+    keyboard.touched();
   });
   followWheel(game, screen);
   addEventListener('resize', () => {
