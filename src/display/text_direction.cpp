@@ -47,13 +47,13 @@ std::size_t finalRunAgainst(std::u32string_view line, bool rightToLeftLine) {
         BidiClass kind = bidiClass(line[i]);
         if (kind == BidiClass::Mark) kind = previous;
         if (kind == BidiClass::EuropeanNumber) kind = strong;
-        if (kind == BidiClass::ArabicNumber) kind = BidiClass::Right;
+        if (kind == BidiClass::ArabicNumber) kind = rightToLeftLine ? BidiClass::Right : strong;
         if (kind == own) start = line.size();
         if (kind == against && start == line.size()) start = i;
         if (kind == BidiClass::Left || kind == BidiClass::Right) strong = kind;
         previous = kind;
     }
-    return start;
+    return previous == BidiClass::Neutral ? line.size() : start;
 }
 
 }  // namespace boots

@@ -28,10 +28,10 @@ std::string withEllipsis(std::string_view kept, bool rightToLeftLine);
 /// Where the run that ends a line against the line's direction begins, by the bidirectional algorithm: the
 /// right-to-left run at the right of a line that reads from left to right, or the left-to-right run at the
 /// left of one that reads from right to left; the line's length where the line ends in its own direction. A
-/// letter typed next joins that run at its inner end. A European number after letters of the run stands
-/// within it, and elsewhere goes with the line; an Arabic number goes with right-to-left letters; a mark
-/// goes with the character before it; blanks and punctuation join the run only where letters of it come
-/// before them.
+/// letter typed next joins that run at its inner end. A number after letters of the run stands within it,
+/// and elsewhere goes with the line, as an Arabic number always does in a line that reads from right to
+/// left; a mark goes with the character before it. Blanks, punctuation, symbols and brackets join the run
+/// where letters of it come before them, but at the line's end they take the line's direction.
 std::size_t finalRunAgainst(std::u32string_view line, bool rightToLeftLine);
 
 }  // namespace boots

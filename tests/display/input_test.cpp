@@ -80,11 +80,20 @@ TEST_F(Input, TheCaretStandsWhereTheNextLetterWillAppear) {
         {"D.\u05DB\u05D4\u05DF", 2, leftOfARun},          // D.כהן
         {"D. \u05DB\u05D4\u05DF", 3, leftOfARun},         // a blank before it
         {"Ali \u0639\u0644\u064A\u0651", 4, leftOfARun},  // علىّ, with a mark at its end
+        // Punctuation, a bracket or Arabic digits at its end go with the line.
+        {"FC \u05DB\u05D4\u05DF.", 7, behindTheText},           // FC כהן.
+        {"Ajax - \u05DC\u05D5\u05D9.", 11, behindTheText},      // Ajax - לוי.
+        {"FC (\u05DB\u05D4\u05DF)", 8, behindTheText},          // FC (כהן)
+        {"\u0661\u0662\u0663", 3, behindTheText},               // ١٢٣
+        {"FC \u0661\u0662\u0663", 6, behindTheText},            // FC ١٢٣
+        {"Real \u0662\u0660\u0662\u0664!", 10, behindTheText},  // Real ٢٠٢٤!
+        {"FC 1 \u0661", 6, behindTheText},                      // FC 1 ١
         // Led by Hebrew or Arabic, it reads from right to left, and ends on its left.
         {"\u05DB\u05D4\u05DF", 0, beforeTheText},               // כהן
         {"\u05DB\u05D4\u05DF 12", 0, beforeTheText},            // digits within the run
         {"12 \u05DB\u05D4\u05DF", 0, beforeTheText},            // digits before it
         {"\u0639\u0644\u064A \u0661\u0662", 0, beforeTheText},  // Arabic digits
+        {"\u05DB\u05D4\u05DF-Real)", 0, beforeTheText},         // כהן-Real), the bracket with the line
         {"\u05DB\u05D4\u05DF D", 1, rightOfARun},               // Latin that ends it reads from its left
         {"\u05DB\u05D4\u05DF FC", 2, rightOfARun},
     };

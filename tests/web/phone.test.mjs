@@ -314,6 +314,86 @@ test('a blank at the end moves the caret past it, on the side where the line end
   }
 }));
 
+/**
+ * Runs in the page: a browser's own field beside the stage, `<input dir=auto>` with the name field's font at the
+ * size that the stage draws it, holding `text` with the caret at its end; white letters and a red caret on black.
+ */
+function besideTheStage(text) {
+  const scale = document.getElementById('stage').width / 1136 / devicePixelRatio; // page pixels to a stage unit
+  let field = document.getElementById('beside');
+  if (!field) {
+    field = Object.assign(document.createElement('input'), { id: 'beside', dir: 'auto' });
+    Object.assign(field.style, {
+      position: 'fixed', left: 0, top: 0, zIndex: 10, width: `${400 * scale}px`, padding: `0 ${20 * scale}px`,
+      border: 0, outline: 0, color: '#fff', background: '#000', caretColor: '#f00', userSelect: 'text',
+      font: `700 ${26 * scale}px Strong, FallbackBold, sans-serif`, // as screen.js sets the surname's letters
+    });
+    document.body.append(field);
+  }
+  field.value = text;
+  field.focus();
+  field.setSelectionRange(text.length, text.length);
+}
+
+/**
+ * Runs in the page: where the letters and the caret stand in a picture of the field beside the stage, in stage
+ * units from its left; no caret where the picture was taken while the caret blinked off.
+ */
+async function drawnBeside(png) {
+  const image = new Image();
+  image.src = `data:image/png;base64,${png}`;
+  await image.decode();
+  const { width, height } = image;
+  const context = Object.assign(document.createElement('canvas'), { width, height }).getContext('2d');
+  context.drawImage(image, 0, 0);
+  const pixels = context.getImageData(0, 0, width, height).data;
+  const scale = document.getElementById('stage').width / 1136;
+  const letters = [];
+  const caret = [];
+  for (let pixel = 0; pixel < width * height; pixel++) {
+    const [red, green, blue] = pixels.subarray(pixel * 4, pixel * 4 + 3);
+    const column = (pixel % width) / scale;
+    if (Math.min(red, green, blue) > 200) letters.push(column);
+    else if (red > 200 && green < 80 && blue < 80) caret.push(column);
+  }
+  return {
+    letters: [Math.min(...letters), Math.max(...letters)],
+    caret: caret.length > 0 ? (Math.min(...caret) + Math.max(...caret)) / 2 : null,
+  };
+}
+
+test('past a full stop, a bracket or a digit, the caret stands where a browser\'s own field has it', () => onAPhone(async (phone, page) => {
+  // Where a line ends in letters against its direction ("FC כהן"), the browser's caret stands at the line's end;
+  // the game's stands at the run's inner end, where the next such letter goes.
+  const lines = [
+    'FC כהן.', 'Ajax - לוי.', 'FC (כהן)', 'כהן-Real)', '١٢٣', 'FC ١٢٣', 'Real ٢٠٢٤!', 'כהן 12', 'نادي ١٢', 'FC 1 ١',
+  ];
+  const { drawn, erase } = await onTheSurname(phone);
+  const inTheGame = [];
+  for (const text of lines) {
+    await page.keyboard.type(text);
+    inTheGame.push(await drawn());
+    await erase(text);
+  }
+  const width = (field) => field.letters[1] - field.letters[0];
+  const fromTheLetters = (field) => field.caret - field.letters[0];
+  for (const [line, text] of lines.entries()) {
+    await page.evaluate(besideTheStage, text);
+    let beside = { caret: null };
+    for (let picture = 0; beside.caret === null && picture < 20; picture++) {
+      const png = await page.locator('#beside').screenshot({ caret: 'initial' });
+      beside = await page.evaluate(drawnBeside, png.toString('base64'));
+    }
+    const game = inTheGame[line];
+    const seen = `${text}: ${JSON.stringify({ game, beside })}`;
+    assert.equal(game.text, text);
+    assert.ok(Math.abs(width(game) - width(beside)) < 2, `the same letters, ${seen}`);
+    // Within 5 units: the game's caret stands 3 clear of the box of its letters, the browser's against it.
+    assert.ok(Math.abs(fromTheLetters(game) - fromTheLetters(beside)) < 5, seen);
+  }
+  assert.deepEqual(phone.complaints, []);
+}));
+
 /** Runs in the page before the game: a damaged career far larger than a save, and storage filled around it. */
 function fillStorageAroundADamagedCareer() {
   if (localStorage.getItem('Save') !== null) return;
