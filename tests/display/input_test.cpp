@@ -124,6 +124,8 @@ TEST_F(Input, BlanksAtTheEndStandAtTheEndOfTheLineWithTheCaretBehindThem) {
         {"\u05DB\u05D4\u05DF ", 105, 96},                                            // כהן
         {"\u05DB\u05D4\u05DF  ", 110, 96},                                           // two
         {"\u05D0\u05D1\u05D2\u05D3\u05D4\u05D5\u05D6\u05D7\u05D8\u05D9 ", 100, 96},  // no room
+        // Wider than the field, squeezed into it, and still no room.
+        {"\u05D0\u05D1\u05D2\u05D3\u05D4\u05D5\u05D6\u05D7\u05D8\u05D9\u05DA ", 100, 96},
         // Past a run against the line, not at its inner end.
         {"\u05DB\u05D4\u05DF FC ", 105, 96},
         {"FC \u05DB\u05D4\u05DF ", 100, 167},
