@@ -44,6 +44,11 @@ Picture pictureOf(SdlFonts& fonts, const std::string& text, Font font, double si
     return taken;
 }
 
+bool hasInk(const Picture& picture) {
+    return std::any_of(picture.pixels.begin(), picture.pixels.end(),
+                       [](Uint32 pixel) { return pixel >> 24 != 0; });
+}
+
 /// As many boxes as the text has characters: what a font that lacks them all would draw.
 std::string boxesFor(const std::string& text) {
     std::string boxes;
@@ -109,6 +114,8 @@ const std::pair<std::string, std::string> kMarkedAndPlain[] = {
     // As a label that reads from the right is set.
     {"\u2067לוי\u2069", "לוי"},
     {"\u2067لاہوری\u2069", "لاہوری"},
+    // A banner's name in its sentence, which goes on in a run that opens on a mark.
+    {isolated("כהן") + " scored!!", "כהן scored!!"},
 };
 
 TEST_F(SdlFontsTest, DrawsAndMeasuresNothingForTheMarksOfDirection) {
@@ -164,7 +171,12 @@ TEST_F(SdlFontsTest, JoinsArabicAndTheConjunctsOfDevanagari) {
         {"شہر", "ش\u200Cہ\u200Cر"},
     };
     for (const auto& [joined, apart] : kJoinedAndApart) {
-        EXPECT_NE(picture(joined), picture(apart)) << joined;
+        const Picture together = picture(joined);
+        const Picture separate = picture(apart);
+        EXPECT_NE(together, separate) << joined;
+        // A non-joiner stands inside a run of letters, which is drawn all the same, a little wider apart.
+        EXPECT_TRUE(hasInk(separate)) << joined;
+        EXPECT_NEAR(separate.width, together.width, together.width * 0.3) << joined;
     }
 }
 
