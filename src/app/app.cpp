@@ -51,6 +51,7 @@ void App::backKey() {
 
 void App::focusChanged(bool hasFocus) {
     if (!hasFocus) stage_.dropGesture();
+    context.device.focusChanged(hasFocus);
     matchScene_.focusChanged(hasFocus);
     timeline_.settle();
 }

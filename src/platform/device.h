@@ -15,8 +15,19 @@ class Device {
 public:
     virtual ~Device() = default;
 
-    /// While this is on, the screen neither dims nor sleeps.
-    virtual void keepAwake(bool awake) = 0;
+    /// While this is on and the game is in front, the screen neither dims nor sleeps. A page asks for it on
+    /// arrival, and has it again whenever the game comes back.
+    void keepAwake(bool awake) {
+        isAwakeWanted = awake;
+        holdAwake(isAwakeWanted && isInFront);
+    }
+
+    /// Away (the focus lost, the window minimised or hidden), the game keeps nothing awake: nobody may come
+    /// back for hours.
+    void focusChanged(bool hasFocus) {
+        isInFront = hasFocus;
+        holdAwake(isAwakeWanted && isInFront);
+    }
 
     /// Opens a web address in a new window of the browser. Anything else is refused.
     bool openLink(const std::string& address) {
@@ -26,7 +37,11 @@ public:
     }
 
 private:
+    virtual void holdAwake(bool awake) = 0;
     virtual void openBrowser(const std::string& address) = 0;
+
+    bool isAwakeWanted = false;
+    bool isInFront = true;
 };
 
 }  // namespace boots

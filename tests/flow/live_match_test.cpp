@@ -255,7 +255,8 @@ TEST_F(LiveMatch, NeverPlaysOnWhileThePlayerIsAwayOrHasAskedToPause) {
     struct Stoppage {
         const char* name;
         std::function<void()> stop;
-        std::optional<BannerSection> banner;  ///< none while the user aims
+        std::optional<BannerSection> banner;  ///< none while play runs or the user aims
+        bool aims = false;
     };
     const Leaving leavings[] = {
         {"the focus going", [this] { driver.focus(false); }, true},
@@ -272,12 +273,14 @@ TEST_F(LiveMatch, NeverPlaysOnWhileThePlayerIsAwayOrHasAskedToPause) {
          }},
     };
     const Stoppage stoppages[] = {
+        {"running play", [this] { driver.tick(60); }, {}},
         {"the aim",
          [this] {
              giveUserAShot(kLongShot);
              driver.tick(20);  // till the icon of the figure put there has caught up with him
          },
-         {}},
+         {},
+         true},
         {"a goal", [this] { score(Side::A); }, BannerSection::goalA},
         {"a goal kick", [this] { kickOut(); }, BannerSection::goalKick},
     };
@@ -289,12 +292,13 @@ TEST_F(LiveMatch, NeverPlaysOnWhileThePlayerIsAwayOrHasAskedToPause) {
                 ASSERT_TRUE(match().anim.holdsPlay());
                 ASSERT_EQ(match().anim.section(), *stoppage.banner);
             } else {
-                ASSERT_TRUE(match().ballPlay);
+                ASSERT_EQ(match().ballPlay.has_value(), stoppage.aims);
+                ASSERT_NE(match().isTimetick, stoppage.aims);
             }
             const int clock = match().clock;
             const std::vector<std::string> seen = sight();
             leaving.leave();
-            if (!stoppage.banner && leaving.holdsAim) {
+            if (stoppage.aims && leaving.holdsAim) {
                 expectAimHeldAsSeen(seen, clock);
                 continue;
             }
@@ -307,9 +311,51 @@ TEST_F(LiveMatch, NeverPlaysOnWhileThePlayerIsAwayOrHasAskedToPause) {
             EXPECT_EQ(match().clock, clock);
 
             driver.focus(true);
+            EXPECT_FALSE(driver.device.isKeptAwake) << "the pause page lets the screen sleep";
             putBall({});  // away from the user, so that he does not aim again at once
             driver.tap("btn33a");
+            EXPECT_TRUE(driver.device.isKeptAwake);
         }
+    }
+
+    // The pages where the match waits for him to go on, and what each asks of the screen once he is back.
+    const struct {
+        const char* screen;
+        std::function<void()> reach;
+        bool isKeptAwake;
+    } pages[] = {
+        {"halfTimeScreen",
+         [this] {
+             match().clock = 70 * tmpClokSpd;
+             driver.until("halfTimeScreen");
+         },
+         true},
+        {"fullTimeScreen",
+         [this] {
+             driver.tap("btn34a");
+             driver.tap("btn33a");
+             match().clock = 100 * tmpClokSpd;
+             driver.until("fullTimeScreen");
+         },
+         true},
+        {"kickOffScreen",
+         [this] {
+             driver.tap("btn35a");
+             returnToHub(driver);
+             reachKickOff(driver);
+         },
+         false},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.screen);
+        page.reach();
+        ASSERT_EQ(driver.screen(), page.screen);
+        driver.focus(false);
+        EXPECT_FALSE(driver.device.isKeptAwake) << "nobody may come back for hours";
+        driver.tick(300);
+        EXPECT_EQ(driver.screen(), page.screen);
+        driver.focus(true);
+        EXPECT_EQ(driver.device.isKeptAwake, page.isKeptAwake);
     }
 }
 

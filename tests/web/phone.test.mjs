@@ -68,13 +68,15 @@ async function aimInSight(phone) {
   return controls + (await phone.page.screenshot()).toString('base64');
 }
 
+const windowEvent = (type) => dispatchEvent(new Event(type));
+
 /**
  * Plays on to the result, aiming whenever the ball comes to the user. Gives the number of aimed kicks. With
  * `turnAwayOnce`, the window loses the focus the first time that he aims and the page is hidden the second
- * time: each holds the aim as he left it until he is back.
+ * time: each holds the aim as he left it until he is back. The window loses the focus at half time too.
  */
 async function playMatch(phone, { turnAwayOnce = false } = {}) {
-  const windowEvent = (type) => dispatchEvent(new Event(type));
+  let awayAtHalfTime = turnAwayOnce;
   const leavings = turnAwayOnce
     ? [['the window losing the focus', windowEvent, 'blur', 'focus'], ['the page hidden', hidePage, true, false]]
     : [];
@@ -94,6 +96,13 @@ async function playMatch(phone, { turnAwayOnce = false } = {}) {
       assert.equal(await phone.screen(), 'liveMatchScreen', `${leaving} opens no pause`);
       assert.equal(await wakeLocksHeld(phone), 1, 'back at the aim, the screen stays lit');
     }
+    if (shown === 'btn34a' && awayAtHalfTime) {
+      awayAtHalfTime = false;
+      await phone.page.evaluate(windowEvent, 'blur');
+      assert.equal(await wakeLocksHeld(phone), 0, 'half time lets the screen sleep while the window is away');
+      await phone.page.evaluate(windowEvent, 'focus');
+      assert.equal(await wakeLocksHeld(phone), 1, 'back at half time, the screen stays lit');
+    }
     await phone.tap(shown);
     if (shown === 'userarea' && !await phone.control('userarea')) aimed += 1;
   }
@@ -108,6 +117,8 @@ test('a career is created, played and resumed by touch', () => onAPhone(async (p
   await phone.tick(10);
   await page.evaluate(() => new Promise((gone) => { addEventListener('popstate', () => gone()); history.back(); }));
   assert.equal(await phone.screen(), 'matchTacticsScreen', 'the back gesture pauses the match');
+  for (const type of ['blur', 'focus']) await page.evaluate(windowEvent, type);
+  assert.equal(await wakeLocksHeld(phone), 0, 'the pause page lets the screen sleep after a return');
 
   assert.ok(await playMatch(phone, { turnAwayOnce: true }) > 0, 'the user aimed a kick');
   assert.equal(await page.evaluate(() => JSON.parse(localStorage.Save).sday), 1);

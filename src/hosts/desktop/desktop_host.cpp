@@ -75,7 +75,7 @@ void DesktopHost::run() {
     }
 }
 
-void DesktopHost::keepAwake(bool awake) {
+void DesktopHost::holdAwake(bool awake) {
     if (awake) {
         SDL_DisableScreenSaver();
     } else {

@@ -30,7 +30,7 @@ private:
         Video& operator=(const Video&) = delete;
     };
 
-    void keepAwake(bool awake) override;
+    void holdAwake(bool awake) override;
     void openBrowser(const std::string& address) override { SDL_OpenURL(address.c_str()); }
 
     void handle(const SDL_Event& event);

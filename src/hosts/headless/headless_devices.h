@@ -27,12 +27,11 @@ public:
 
 class IdleDevice final : public Device {
 public:
-    void keepAwake(bool awake) override { isKeptAwake = awake; }
-
     bool isKeptAwake = false;
     std::string lastOpened;
 
 private:
+    void holdAwake(bool awake) override { isKeptAwake = awake; }
     void openBrowser(const std::string& address) override { lastOpened = address; }
 };
 

@@ -83,10 +83,7 @@ public:
 };
 
 class WebDevice final : public Device {
-public:
-    void keepAwake(bool awake) override { pageKeepAwake(awake); }
-
-private:
+    void holdAwake(bool awake) override { pageKeepAwake(awake); }
     void openBrowser(const std::string& address) override { pageOpen(address.c_str()); }
 };
 

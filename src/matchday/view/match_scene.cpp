@@ -76,10 +76,8 @@ void MatchScene::focusChanged(bool hasFocus) {
     if (!current) return;
     if (hasFocus) {
         startCrowd();
-        context.device.keepAwake(true);
     } else if (holdsAim()) {
         context.audio.stop(Channel::sc1);
-        context.device.keepAwake(false);  // an aim may wait for hours
     } else {
         deactivateInMatch();
     }
