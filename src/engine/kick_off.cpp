@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/formations.h"
 #include "engine/steps.h"
 
@@ -104,8 +102,7 @@ void Jersey(MatchState& match) {
             match.teams[side].NameAby[number] = isStar ? NameBadge::Star : NameBadge::None;
         }
     }
-    const auto* eleven = match.atm.squad.data();
-    match.userOnField = std::count(eleven, eleven + kStarters, userCode) > 0;
+    match.userOnField = match.isOnPitch(Side::A, userCode);
 }
 
 }  // namespace boots

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -186,6 +187,11 @@ struct MatchState : MatchInputs {
     const RunArrows& arrows(Side side) const { return side == Side::A ? tactics.atactArow() : btactArow; }
 
     PlayerCode code(Side side, int number) const { return club(side).squad[number - 1]; }
+    /// Among the side's eleven, lineup slots 0 .. 10.
+    bool isOnPitch(Side side, PlayerCode player) const {
+        const auto* eleven = club(side).squad.data();
+        return std::count(eleven, eleven + kStarters, player) > 0;
+    }
     PlayerRecord& record(Side side, int number) const { return ply[code(side, number)]; }
     PlayerRecord& chaserRecord(Side side) const { return record(side, teams[side].chaser); }
     PlayerRecord& toucher() const { return record(facing, clos); }

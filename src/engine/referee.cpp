@@ -40,14 +40,23 @@ void keepTime(MatchState& match) {
     stopPlay(match, period.section);
 }
 
+/// Of the side's last shooter, its last man on the ball and its chaser (the man nearest the ball), the first
+/// who is still on the pitch: a substitution may have taken either of the first two off.
+PlayerCode scorerOf(const MatchState& match, Side side) {
+    const TeamState& team = match.teams[side];
+    if (match.shter.side == side && match.isOnPitch(side, match.shter.code)) return match.shter.code;
+    if (match.isOnPitch(side, team.lastOnBall)) return team.lastOnBall;
+    return match.code(side, team.chaser);
+}
+
 /// A side's own kick that goes in is its kicker's shot and goal. An own goal, off the other side's kick, goes
-/// to the last shooter, unless he plays for the side that conceded it.
+/// to the scorers' last shooter, or to another of them on the pitch (scorerOf).
 void creditGoal(MatchState& match, Side side) {
     TeamState& team = match.teams[side];
     const std::optional<Credit>& kicker = match.flight.kicker;
     if (kicker && kicker->side != side) ++team.ownGoals;
     if (kicker && kicker->side == side) turnIntoShot(match);
-    const PlayerCode code = match.shter.side == side ? match.shter.code : team.lastOnBall;
+    const PlayerCode code = scorerOf(match, side);
     PlayerRecord& scorer = match.ply[code];
     ++scorer.matchStats.goals;
     if (match.paser && match.paser->side == side && match.paser->code != code) {

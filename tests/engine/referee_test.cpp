@@ -118,6 +118,37 @@ TEST(Goals, AreTheShotOfTheManWhoseKickWentInUnlessTheOtherSideKickedIt) {
     }
 }
 
+// A substitution swaps squad slots, and the goal must not follow a code to the bench.
+TEST(Goals, AnOwnGoalGoesToTheFirstOfTheScorersMenWhoIsStillOnThePitch) {
+    const struct {
+        const char* name;
+        std::vector<int> takenOff;
+        int scorer;
+    } cases[] = {
+        {"the last shooter taken off", {11}, 6},
+        {"the last man on the ball taken off too", {11, 6}, 3},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Scenario s;
+        Squad& squad = s.trial.clubs[Side::A].squad;
+        const PlayerCode shooter = s.match.code(Side::A, 11);
+        s.match.shter = {Side::A, shooter};
+        s.a.lastOnBall = s.match.code(Side::A, 6);
+        PlayerCode bench = 30;  // beyond both elevens
+        for (const int number : each.takenOff) squad[number - 1] = bench++;
+        s.a.figures[3] = {440, 10};  // nearest their goal
+        s.kick(Side::B, kKeeper, {0, 0}, {0, 0});
+        s.match.bal = {455, 0};
+        s.play();
+        ASSERT_TRUE(s.match.anim.showsGoal());
+        EXPECT_EQ(s.match.anim.scorer, s.match.code(Side::A, each.scorer));
+        EXPECT_EQ(s.stats(Side::A, each.scorer).goals, 1);
+        EXPECT_EQ(s.match.ply[shooter].matchStats.goals, 0);
+        EXPECT_EQ(s.a.ownGoals, 1);
+    }
+}
+
 TEST(Banner, HoldsWhileTheLiveScreenIsAway) {
     Scenario s;
     scoreGoal(s, Side::A);
