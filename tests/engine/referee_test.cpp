@@ -88,9 +88,11 @@ TEST(Goals, AreTheShotOfTheManWhoseKickWentInUnlessTheOtherSideKickedIt) {
         Kick kick;
         Side scorers;
         int scorer;
-        int shots;  ///< the scorers', after the goal
+        int shots;       ///< the scorers', after the goal
+        int runsOn = 0;  ///< a team-mate of the kicker who runs onto the ball on its way and lets it run on
     } cases[] = {
         {"a pass", Side::A, 8, Kick::Pass, Side::A, 8, 2},
+        {"a pass that a team-mate lets run on", Side::A, 8, Kick::Pass, Side::A, 8, 2, 10},
         {"a shot", Side::A, 8, Kick::Shot, Side::A, 8, 2},
         {"a clearance", Side::B, 3, Kick::Other, Side::B, 3, 1},
         {"their keeper's parry", Side::B, kKeeper, Kick::Other, Side::A, 11, 1},
@@ -104,6 +106,14 @@ TEST(Goals, AreTheShotOfTheManWhoseKickWentInUnlessTheOtherSideKickedIt) {
         s.match.paser = Credit{Side::A, s.match.code(Side::A, 7)};
         s.b.lastOnBall = s.match.code(Side::B, 9);
         s.kick(each.kickers, each.kicker, {0, 0}, {0, 0}, each.kick);
+        if (each.runsOn != 0) {
+            s.match.tar = {300, 20};
+            s.match.contol = each.kickers;
+            s.match.teams[each.kickers].figures[each.runsOn] = s.match.bal = {150, 10};
+            s.play();
+            ASSERT_EQ(s.match.quietTicks, 0) << "he has run onto the ball";
+            ASSERT_EQ(s.match.tar, (Point{300, 20})) << "and let it run on";
+        }
         s.match.bal = {455.0 * direction(each.scorers), 0};
         s.play();
         ASSERT_TRUE(s.match.anim.showsGoal());

@@ -99,6 +99,7 @@ TEST(Shoot, APushAtGoalIsAShotOfTheManWhoseKickItDrivesOn) {
          {440, 0},
          Kick::Other,
          false},  // from out wide it crosses the line wide, whatever its target
+        {{300, 0}, {460, 0}, Kick::Pass, true},    // a pass already aimed between the posts
         {{0, 0}, {100, 20}, Kick::Pass, false},    // a pass in midfield, driven on
         {{380, 0}, {480, 10}, Kick::Shot, true},   // already a shot
         {{380, 0}, {470, 100}, Kick::Shot, true},  // a shot going wide, driven on between the posts
