@@ -66,7 +66,7 @@ void paste(TextField& field) {
 
 }  // namespace
 
-bool editField(TextField& field, const SDL_Keysym& key) {
+void editField(TextField& field, const SDL_Keysym& key) {
     const int held = modifiersOf(key);
     for (const Binding& binding : kBindings) {
         if (binding.key != key.sym || binding.modifiers != held) continue;
@@ -84,9 +84,8 @@ bool editField(TextField& field, const SDL_Keysym& key) {
                 break;
             case Edit::paste: paste(field); break;
         }
-        return true;
+        return;
     }
-    return false;
 }
 
 }  // namespace boots

@@ -10,7 +10,7 @@ namespace boots {
 /// Backspace the last letter; Shift with Left, Right or Home selects letters at the end, and Ctrl+A all of
 /// them; Ctrl+C, Ctrl+X and Ctrl+V (or Ctrl+Insert, Shift+Delete and Shift+Insert) copy, cut and paste
 /// through SDL's clipboard. Any other key that moves the caret puts it back at the end, the only place that
-/// letters go. Gives whether the key was one of these.
-bool editField(TextField& field, const SDL_Keysym& key);
+/// letters go.
+void editField(TextField& field, const SDL_Keysym& key);
 
 }  // namespace boots
