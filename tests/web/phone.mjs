@@ -44,6 +44,16 @@ function controlTime() {
   };
 }
 
+/**
+ * Runs in the page: the game's seed, which the page draws at random, is always the same, so that a test plays
+ * the same matches each time it runs.
+ */
+function fixSeed(seed) {
+  const random = crypto.getRandomValues.bind(crypto);
+  const isTheSeed = (array) => array instanceof Uint32Array && array.length === 1;
+  crypto.getRandomValues = (array) => (isTheSeed(array) ? array.fill(seed) : random(array));
+}
+
 export class Phone {
   /** Console errors, and requests to anywhere but the site. */
   complaints = [];
@@ -64,6 +74,7 @@ export class Phone {
     phone.page.on('console', (message) => message.type() === 'error' && phone.complaints.push(message.text()));
     phone.page.on('request', (request) => request.url().startsWith(phone.address) || phone.complaints.push(request.url()));
     await phone.page.addInitScript(controlTime);
+    await phone.page.addInitScript(fixSeed, 0x2027);
     return phone;
   }
 
