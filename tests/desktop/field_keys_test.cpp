@@ -93,8 +93,14 @@ TEST_F(FieldKeys, SelectReplaceCopyCutAndPasteAtTheEndOfTheText) {
          "Okafor-Ekwueme-Nwosu"},
         {"Abcdefghijklmno", "e\u0301", {shift(SDLK_INSERT)}, "Abcdefghijklmnoé", "", "e\u0301"},
         {"Abcdefghijklmno", "q\u0301", {shift(SDLK_INSERT)}, "Abcdefghijklmno", "", "q\u0301"},
-        // Keys held with Alt are not the field's.
+        // Keys held with Alt are not the field's, but Backspace erases whatever is held with it.
         {"Marlow", "", {{SDLK_a, KMOD_LCTRL | KMOD_LALT}, key(SDLK_BACKSPACE)}, "Marlo", "", ""},
+        {"Marlow",
+         "",
+         {ctrl(SDLK_BACKSPACE), {SDLK_BACKSPACE, KMOD_LALT}, shift(SDLK_BACKSPACE)},
+         "Mar",
+         "",
+         ""},
     };
     for (const Case& c : cases) {
         SDL_SetClipboardText(c.clipboard);

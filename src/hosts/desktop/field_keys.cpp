@@ -5,17 +5,7 @@
 namespace boots {
 namespace {
 
-enum class Edit {
-    eraseLast,
-    eraseSelection,
-    selectAll,
-    selectMore,
-    selectFewer,
-    selectNone,
-    copy,
-    cut,
-    paste
-};
+enum class Edit { eraseSelection, selectAll, selectMore, selectFewer, selectNone, copy, cut, paste };
 
 struct Binding {
     SDL_Keycode key;
@@ -24,8 +14,6 @@ struct Binding {
 };
 
 constexpr Binding kBindings[] = {
-    {SDLK_BACKSPACE, KMOD_NONE, Edit::eraseLast},
-    {SDLK_BACKSPACE, KMOD_SHIFT, Edit::eraseLast},
     {SDLK_DELETE, KMOD_NONE, Edit::eraseSelection},
     {SDLK_a, KMOD_CTRL, Edit::selectAll},
     {SDLK_HOME, KMOD_SHIFT, Edit::selectAll},
@@ -67,11 +55,11 @@ void paste(TextField& field) {
 }  // namespace
 
 void editField(TextField& field, const SDL_Keysym& key) {
+    if (key.sym == SDLK_BACKSPACE) return field.eraseLast();  // whatever is held with it
     const int held = modifiersOf(key);
     for (const Binding& binding : kBindings) {
         if (binding.key != key.sym || binding.modifiers != held) continue;
         switch (binding.edit) {
-            case Edit::eraseLast: field.eraseLast(); break;
             case Edit::eraseSelection: field.eraseSelection(); break;
             case Edit::selectAll: field.selectAll(); break;
             case Edit::selectMore: field.selectMore(1); break;
